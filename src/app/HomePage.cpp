@@ -1,0 +1,29 @@
+#include "app/HomePage.h"
+
+#include "app/Failure.h"
+#include "platform/Desktop.h"
+#include <QTime>
+#include <cmath>
+#include <random>
+
+RandomDraw timeOfDayRandom() {
+    const auto seed = static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());
+    auto engine = std::make_shared<std::mt19937_64>(seed);
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
+QUrl homePageAddress() {
+    return QUrl(QStringLiteral(QUORVANE_HOME_PAGE));
+}
+
+int drawToNumber(double r) {
+    return static_cast<int>(std::floor(r * 100.0)) + 1;
+}
+
+void OpenHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw) {
+    if (drawToNumber(draw()) != 7)
+        return;
+    const QString error = desktop.openUrl(homePageAddress());
+    if (!error.isEmpty())
+        throw Failure(error);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QUrl>
+#include <functional>
+
+namespace platform {
+class Desktop;
+}
+
+// A draw, uniform in [0, 1).
+using RandomDraw = std::function<double()>;
+
+// A generator seeded from the time of day, as each start should get its own draw.
+RandomDraw timeOfDayRandom();
+
+QUrl homePageAddress();
+
+// The number from 1 to 100 that a draw stands for.
+int drawToNumber(double r);
+
+// Opens the maker's home page on one start in a hundred (a draw of 7). Throws Failure when the
+// page cannot be opened.
+void OpenHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw);

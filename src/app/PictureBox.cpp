@@ -1,0 +1,37 @@
+#include "app/PictureBox.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+PictureBox::PictureBox(QWidget* parent)
+    : QFrame(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    if (!picture_.isNull()) {
+        // Drawn pixel for pixel: the thumbnail is shown at its stored size.
+        const qreal ratio = devicePixelRatioF();
+        QImage shown = picture_;
+        shown.setDevicePixelRatio(ratio > 0 ? ratio : 1.0);
+        painter.drawImage(inside.topLeft(), shown);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = inside.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}

@@ -1,0 +1,29 @@
+#include "app/AppInfo.h"
+#include "app/Appearance.h"
+#include "app/Form1.h"
+#include "catalogue/TemplateStore.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ProductName);
+    QApplication::setDesktopFileName(QStringLiteral("quorvane"));
+
+    const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
+    platform::QtDialogs dialogs;
+    const TemplateStore store;
+    SkinFramework skin;
+    Form1 form({*desktop, dialogs, store, skin, timeOfDayRandom(), ApplicationPath(),
+                []() -> std::optional<QString> {
+                    if (!qEnvironmentVariableIsSet("TEMP"))
+                        return std::nullopt;
+                    return qEnvironmentVariable("TEMP");
+                }});
+    form.Form_Load();
+    if (form.ended())
+        return 0;
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,95 @@
+#include "catalogue/TemplateStore.h"
+
+#include "app/Failure.h"
+#include <QImageReader>
+#include <QResource>
+#include <algorithm>
+
+static void registerEmbeddedTemplates() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(templates);
+        return true;
+    }();
+    (void)done;
+}
+
+QString TemplateRecord::templateResource() const {
+    return QStringLiteral(":/templates/") + fileName;
+}
+
+QString TemplateRecord::thumbnailResource() const {
+    return QStringLiteral(":/thumbnails/%1.jpg").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+const std::vector<TemplateRecord>& TemplateStore::embeddedRecords() {
+    static const std::vector<TemplateRecord> records{
+        {1, QStringLiteral("Big Business.potx")},
+        {2, QStringLiteral("Business District.pot")},
+        {3, QStringLiteral("Business Growth.pot")},
+        {4, QStringLiteral("Business Plan.potx")},
+        {5, QStringLiteral("Business Strategy.pot")},
+        {6, QStringLiteral("Businessman Silhouette.pot")},
+        {7, QStringLiteral("Businesswoman Silhouette.pot")},
+        {8, QStringLiteral("Chilly Market.pot")},
+        {9, QStringLiteral("City Stairs.pot")},
+        {10, QStringLiteral("Finance.potx")},
+        {11, QStringLiteral("Glass Architecture.potx")},
+        {12, QStringLiteral("Green Wave.potx")},
+        {13, QStringLiteral("Risk.pot")},
+        {14, QStringLiteral("Selling a Product or Service.potx")},
+        {15, QStringLiteral("Taking care of business.pot")},
+        {16, QStringLiteral("Weathered Book.pot")},
+    };
+    return records;
+}
+
+TemplateStore::TemplateStore()
+    : TemplateStore(embeddedRecords()) {}
+
+TemplateStore::TemplateStore(std::vector<TemplateRecord> records)
+    : records_(std::move(records))
+    , thumbnails_(records_.size()) {
+    registerEmbeddedTemplates();
+}
+
+int TemplateStore::count() const {
+    return static_cast<int>(records_.size());
+}
+
+const TemplateRecord& TemplateStore::record(int index) const {
+    if (index < 1 || index > count())
+        throw Failure::outOfRange();
+    return records_[static_cast<std::size_t>(index - 1)];
+}
+
+QString TemplateStore::fileName(int index) const {
+    return record(index).fileName;
+}
+
+QImage TemplateStore::thumbnail(int index) const {
+    const TemplateRecord& r = record(index);
+    std::optional<QImage>& cached = thumbnails_[static_cast<std::size_t>(index - 1)];
+    if (!cached) {
+        QImageReader reader(r.thumbnailResource());
+        QImage image = reader.read();
+        if (image.isNull())
+            throw Failure(QStringLiteral("Invalid picture"));
+        cached = std::move(image);
+    }
+    return *cached;
+}
+
+QByteArray TemplateStore::templateBytes(int index) const {
+    const QResource resource(record(index).templateResource());
+    if (!resource.isValid())
+        throw Failure(QStringLiteral("Resource not found"));
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
+int TemplateStore::decodedThumbnails() const {
+    return static_cast<int>(std::count_if(thumbnails_.begin(), thumbnails_.end(),
+                                          [](const auto& t) { return t.has_value(); }));
+}

@@ -1,0 +1,32 @@
+#include "create/FileHelpers.h"
+
+#include "platform/FileSystem.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+bool FileExists(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // A dangling link still has a modification time of its own; it exists for our purposes.
+    return info.exists() || info.isSymLink();
+}
+
+bool IsDirectory(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path) {
+    QCoreApplication::processEvents();
+    if (FileExists(path))
+        return;
+    platform::writeNewFileAtomically(path, QByteArrayView(bytes));
+}
+
+QString joinFolderAndFile(const QString& folder, const QString& fileName) {
+    const QChar separator = QDir::separator();
+    if (folder.endsWith(separator) || folder.endsWith(QLatin1Char('/')))
+        return folder + fileName;
+    return folder + separator + fileName;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// True when the path exists (anything the file system can report a time for). Never throws.
+bool FileExists(const QString& path);
+
+// True when the path is an existing directory, with or without a final separator. Never throws.
+bool IsDirectory(const QString& path);
+
+// Lets pending events run, then writes bytes as a new file at path unless something exists there
+// already, which is then left untouched. The file appears whole or not at all. Throws Failure.
+void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path);
+
+// folder and fileName joined by exactly one native separator.
+QString joinFolderAndFile(const QString& folder, const QString& fileName);

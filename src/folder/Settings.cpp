@@ -1,0 +1,37 @@
+#include "folder/Settings.h"
+
+#include <QLoggingCategory>
+#include <QSettings>
+
+Q_LOGGING_CATEGORY(lcSettings, "quorvane.settings")
+
+namespace {
+QSettings open(const QString& application, const QString& section) {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, application, section);
+}
+} // namespace
+
+QString ReadSetting(const QString& application, const QString& section, const QString& key,
+                    const QString& defaultValue) {
+    const QString value = open(application, section).value(key).toString();
+    return value.isEmpty() ? defaultValue : value;
+}
+
+void WriteSetting(const QString& application, const QString& section, const QString& key,
+                  const QString& value) {
+    QSettings settings = open(application, section);
+    settings.setValue(key, value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        static bool logged = false;
+        if (!logged) {
+            logged = true;
+            qCWarning(lcSettings, "cannot store settings in %s; changes are kept for this run only",
+                      qUtf8Printable(settings.fileName()));
+        }
+    }
+}
+
+QString settingsFilePath(const QString& application, const QString& section) {
+    return open(application, section).fileName();
+}

@@ -82,6 +82,9 @@ void syncFolder(const QByteArray& folder) {
 
 NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes) {
     const QByteArray target = QFile::encodeName(path);
+    // A NUL would end the name early in the system calls and write under a shorter name.
+    if (target.contains('\0'))
+        fail(EINVAL);
     const QFileInfo info(path);
     if (info.fileName().isEmpty())
         fail(EISDIR);

@@ -1,0 +1,314 @@
+// The file tests and the writer the create command rests on.
+
+#include "app/Failure.h"
+#include "create/FileHelpers.h"
+#include "platform/FileSystem.h"
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray randomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(size);
+    for (char& c : bytes)
+        c = static_cast<char>(generator.bounded(256));
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every name in the folder, hidden ones included: a writer that leaves temporary files behind
+// shows up here.
+QStringList allEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+QString longName(int bytes) {
+    return QString(bytes - 4, QLatin1Char('n')) + QStringLiteral(".pot");
+}
+
+} // namespace
+
+class FileHelpersTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString at(const QString& name) const { return dir_->filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        writeFile(at(QStringLiteral("file.pot")), "content");
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(QFile::link(at(QStringLiteral("nowhere")), at(QStringLiteral("dangling"))));
+        QVERIFY(QFile::link(at(QStringLiteral("folder")), at(QStringLiteral("folderLink"))));
+    }
+
+    void fileExists_data() {
+        QTest::addColumn<QString>("name"); // relative to the test folder; "-" for the empty path
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("empty path") << "-" << false;
+        QTest::newRow("existing file") << "file.pot" << true;
+        QTest::newRow("existing folder") << "folder" << true;
+        QTest::newRow("missing file") << "missing.pot" << false;
+        QTest::newRow("missing folder on the way") << "missing/file.pot" << false;
+        QTest::newRow("file used as folder") << "file.pot/x.pot" << false;
+        // A link has a time of its own even when its target is gone: the writer must not follow it.
+        QTest::newRow("dangling link") << "dangling" << true;
+        QTest::newRow("name too long") << longName(300) << false;
+    }
+    void fileExists() {
+        QFETCH(QString, name);
+        QFETCH(bool, expected);
+        QCOMPARE(FileExists(name == QLatin1String("-") ? QString() : at(name)), expected);
+    }
+
+    void isDirectory_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("empty path") << "-" << false;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("folder with final separator") << "folder/" << true;
+        QTest::newRow("folder with doubled separator") << "folder//" << true;
+        QTest::newRow("link to a folder") << "folderLink" << true;
+        QTest::newRow("file") << "file.pot" << false;
+        QTest::newRow("file with final separator") << "file.pot/" << false;
+        QTest::newRow("missing") << "missing/" << false;
+        QTest::newRow("dangling link") << "dangling" << false;
+        QTest::newRow("name too long") << longName(300) + QLatin1Char('/') << false;
+    }
+    void isDirectory() {
+        QFETCH(QString, name);
+        QFETCH(bool, expected);
+        QCOMPARE(IsDirectory(name == QLatin1String("-") ? QString() : at(name)), expected);
+    }
+
+    void writeBytesIfAbsent_writesExactBytes_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("one byte") << qsizetype(1) << "Risk.pot" << 022;
+        QTest::newRow("a template's size") << qsizetype(9'594'616) << "Big Business.potx" << 022;
+        QTest::newRow("private umask") << qsizetype(4096) << "Finance.potx" << 077;
+        QTest::newRow("permissive umask") << qsizetype(4096) << "Finance.potx" << 0;
+        QTest::newRow("non-ASCII name")
+            << qsizetype(1000) << "Präsentation Übersicht 日本 🎉.pot" << 022;
+        QTest::newRow("name of 255 bytes") << qsizetype(1000) << longName(255) << 022;
+        QTest::newRow("name with a percent sign") << qsizetype(10) << "100%1 %2.pot" << 022;
+    }
+    void writeBytesIfAbsent_writesExactBytes() {
+        QFETCH(qsizetype, size);
+        QFETCH(QString, name);
+        QFETCH(int, mask);
+        const QByteArray bytes = randomBytes(size);
+        const QString path = at(name);
+
+        const mode_t previous = ::umask(static_cast<mode_t>(mask));
+        WriteBytesIfAbsent(bytes, path);
+        ::umask(previous);
+
+        QCOMPARE(readFile(path), bytes);
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        QCOMPARE(int(st.st_mode & 07777), 0666 & ~mask);
+        QCOMPARE(allEntries(dir_->path()).size(), 5); // the four set up in init() and this one
+    }
+
+    void writeBytesIfAbsent_leavesExistingPathAlone_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("file with other content") << "file.pot";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("dangling link") << "dangling";
+    }
+    void writeBytesIfAbsent_leavesExistingPathAlone() {
+        QFETCH(QString, name);
+        const QStringList before = allEntries(dir_->path());
+        bool eventsRan = false;
+        QTimer::singleShot(0, this, [&] { eventsRan = true; });
+
+        WriteBytesIfAbsent("new bytes", at(name));
+
+        QVERIFY2(eventsRan, "pending events must run also when nothing is written");
+        QCOMPARE(readFile(at(QStringLiteral("file.pot"))), QByteArray("content"));
+        QVERIFY(!QFileInfo::exists(at(QStringLiteral("nowhere")))); // the link was not followed
+        QCOMPARE(allEntries(dir_->path()), before);
+    }
+
+    // Pending events run first, before the existence test, so a file that appears meanwhile is
+    // kept rather than replaced.
+    void writeBytesIfAbsent_runsPendingEventsFirst() {
+        const QString path = at(QStringLiteral("Risk.pot"));
+        bool existedDuringEvents = true;
+        QTimer::singleShot(0, this, [&] {
+            existedDuringEvents = QFileInfo::exists(path);
+            writeFile(path, "made meanwhile");
+        });
+        WriteBytesIfAbsent("from the writer", path);
+        QVERIFY(!existedDuringEvents);
+        QCOMPARE(readFile(path), QByteArray("made meanwhile"));
+    }
+
+    void writeBytesIfAbsent_failsWithoutTrace_data() {
+        QTest::addColumn<QString>("path"); // "@" stands for the test folder
+        QTest::addColumn<QString>("checkedFolder");
+        QTest::newRow("missing folder") << "@/missing/Risk.pot"
+                                        << "@";
+        QTest::newRow("file as parent") << "@/file.pot/Risk.pot"
+                                        << "@";
+        QTest::newRow("folder that refuses files") << "/proc/Risk.pot"
+                                                   << "";
+        QTest::newRow("name longer than 255 bytes") << "@/" + longName(256) << "@";
+        QTest::newRow("non-ASCII name longer than 255 bytes")
+            << "@/" + QString(130, QChar(0x00FC)) + QStringLiteral(".pot") << "@";
+        QTest::newRow("name with NUL") << "@/Ri" + QString(QChar(0)) + "sk.pot"
+                                       << "@";
+        QTest::newRow("path of a folder") << "@/newfolder/"
+                                          << "@";
+    }
+    void writeBytesIfAbsent_failsWithoutTrace() {
+        QFETCH(QString, path);
+        QFETCH(QString, checkedFolder);
+        path.replace(QLatin1Char('@'), dir_->path());
+        checkedFolder.replace(QLatin1Char('@'), dir_->path());
+        const QStringList before = allEntries(dir_->path());
+
+        QVERIFY_THROWS_EXCEPTION(Failure, WriteBytesIfAbsent(randomBytes(1000), path));
+
+        QCOMPARE(allEntries(dir_->path()), before);
+        QCOMPARE(readFile(at(QStringLiteral("file.pot"))), QByteArray("content"));
+        if (!checkedFolder.isEmpty())
+            QVERIFY(allEntries(checkedFolder).filter(QStringLiteral(".part")).isEmpty());
+        // A NUL would cut the name short; nothing may appear under the shortened name either.
+        QVERIFY(!QFileInfo::exists(at(QStringLiteral("Ri"))));
+        QVERIFY(!QFileInfo::exists(at(QStringLiteral(".Ri"))));
+    }
+
+    // The file system stops the write part way (a full disk, a quota): the child process that
+    // meets the limit must get the failure and leave nothing behind.
+    void writeNewFileAtomically_failingHalfWayLeavesNoFile() {
+        const QString path = at(QStringLiteral("Big Business.potx"));
+        const QByteArray bytes = randomBytes(1 << 20);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 64 * 1024;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            int code = 1;
+            try {
+                platform::writeNewFileAtomically(path, bytes);
+            } catch (const Failure&) {
+                code = 42;
+            } catch (...) {
+                code = 2;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), "the child must not be killed by the size limit");
+        QCOMPARE(WEXITSTATUS(status), 42);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(allEntries(dir_->path()).size(), 4);
+    }
+
+    void writeNewFileAtomically_neverReplaces() {
+        const QString path = at(QStringLiteral("file.pot"));
+        QCOMPARE(platform::writeNewFileAtomically(path, "replacement"),
+                 platform::NewFileResult::AlreadyExists);
+        QCOMPARE(readFile(path), QByteArray("content"));
+        QCOMPARE(platform::writeNewFileAtomically(at(QStringLiteral("dangling")), "x"),
+                 platform::NewFileResult::AlreadyExists);
+        QVERIFY(!QFileInfo::exists(at(QStringLiteral("nowhere"))));
+        QCOMPARE(allEntries(dir_->path()).size(), 4);
+    }
+
+    void readOwnRegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("own regular file") << "regular" << true;
+        QTest::newRow("own empty file") << "empty" << true;
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("link to an own file") << "link" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("named pipe") << "fifo" << false;
+        QTest::newRow("another user's file") << "foreign" << false;
+    }
+    void readOwnRegularFile() {
+        QFETCH(QString, kind);
+        QFETCH(bool, taken);
+        const QString path = at(QStringLiteral("Green Wave.potx"));
+        const QByteArray bytes = kind == QLatin1String("empty") ? QByteArray() : randomBytes(70000);
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == QLatin1String("regular") || kind == QLatin1String("empty") ||
+            kind == QLatin1String("foreign")) {
+            writeFile(path, bytes);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(at(QStringLiteral("file.pot")), path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        }
+        if (kind == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+        }
+
+        const std::optional<QByteArray> read = platform::readOwnRegularFile(path);
+        QCOMPARE(read.has_value(), taken);
+        if (taken)
+            QCOMPARE(*read, bytes);
+    }
+
+    void joinFolderAndFile_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("without final separator") << "/srv/work"
+                                                 << "/srv/work/Risk.pot";
+        QTest::newRow("with final separator") << "/srv/work/"
+                                              << "/srv/work/Risk.pot";
+        QTest::newRow("root") << "/"
+                              << "/Risk.pot";
+    }
+    void joinFolderAndFile() {
+        QFETCH(QString, folder);
+        QFETCH(QString, joined);
+        QCOMPARE(::joinFolderAndFile(folder, QStringLiteral("Risk.pot")), joined);
+    }
+};
+
+QTEST_MAIN(FileHelpersTest)
+#include "tst_filehelpers.moc"

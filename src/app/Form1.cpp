@@ -186,11 +186,21 @@ void Form1::showEvent(QShowEvent* event) {
 
 // Start-up ----------------------------------------------------------------------------------
 
+// The icons are linked in from a static library, where nothing else would pull their resource in.
+static void registerApplicationIcons() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    (void)done;
+}
+
 void Form1::Form_Load() {
     Handler h(Locations::FormLoad, services_.dialogs, this);
     h.run(100, [&] { ApplySkin(); });
     h.run(104, [&] { setWindowTitle(ProductName); });
     h.run(104, [&] {
+        registerApplicationIcons();
         QIcon icon;
         for (int size : {32, 48, 128, 256})
             icon.addFile(QStringLiteral(":/icons/quorvane-%1.png").arg(size), QSize(size, size));
@@ -205,6 +215,14 @@ void Form1::Form_Load() {
     FillCatalogueList(h);
     h.run(142, [&] { fillOutputFolder(); });
     h.run(144, [&] { CheckPowerPoint(); });
+}
+
+bool Form1::start() {
+    Form_Load();
+    if (ended_)
+        return false;
+    show();
+    return true;
 }
 
 void Form1::CheckPowerPoint() {

@@ -40,6 +40,9 @@ public:
     // The start-up sequence; afterwards ended() says whether the program must end unshown.
     void Form_Load();
     bool ended() const { return ended_; }
+    // Form_Load, then the window is shown unless start-up ended the program. Returns whether the
+    // program goes on to wait for events.
+    bool start();
 
     void PushButton1_Click();
     void PushButton2_Click();

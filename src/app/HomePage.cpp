@@ -7,7 +7,10 @@
 #include <random>
 
 RandomDraw timeOfDayRandom() {
-    const auto seed = static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());
+    return seededRandom(static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+RandomDraw seededRandom(std::uint64_t seed) {
     auto engine = std::make_shared<std::mt19937_64>(seed);
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }

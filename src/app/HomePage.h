@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+#include <cstdint>
 #include <functional>
 
 namespace platform {
@@ -12,6 +13,8 @@ using RandomDraw = std::function<double()>;
 
 // A generator seeded from the time of day, as each start should get its own draw.
 RandomDraw timeOfDayRandom();
+// The same generator with a given seed (milliseconds since midnight), so draws can be replayed.
+RandomDraw seededRandom(std::uint64_t seed);
 
 QUrl homePageAddress();
 

@@ -21,9 +21,7 @@ int main(int argc, char* argv[]) {
                         return std::nullopt;
                     return qEnvironmentVariable("TEMP");
                 }});
-    form.Form_Load();
-    if (form.ended())
+    if (!form.start())
         return 0;
-    form.show();
     return QApplication::exec();
 }

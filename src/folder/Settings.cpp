@@ -22,7 +22,9 @@ void WriteSetting(const QString& application, const QString& section, const QStr
     QSettings settings = open(application, section);
     settings.setValue(key, value);
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // Only AccessError means the value did not reach the disk. FormatError comes from reading a
+    // damaged file, which this write has just replaced with a good one.
+    if (settings.status() == QSettings::AccessError) {
         static bool logged = false;
         if (!logged) {
             logged = true;

@@ -1,0 +1,197 @@
+// The "..." button: the folder picker opens at the folder picked last, and a pick becomes the
+// field's text with one final separator and the remembered last folder.
+
+#include "app/AppInfo.h"
+#include "app/ErrorReporting.h"
+#include "app/Failure.h"
+#include "folder/OutputFolder.h"
+#include "folder/Settings.h"
+#include "support/Fakes.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString Unset = QStringLiteral("<unset>");
+const QString DesktopDefault = QStringLiteral("/home/user/Desktop/"); // from the fixture's desktop
+
+QString stored(const QString& key) {
+    return ReadSetting(SettingsApplication, ProductName, key, Unset);
+}
+
+// A picker that cannot be shown.
+class BrokenPicker : public RecordingDialogs {
+public:
+    QString browseForFolder(QWidget* owner, const QString& title, const QString& start) override {
+        RecordingDialogs::browseForFolder(owner, title, start);
+        throw Failure(QStringLiteral("Automation error"));
+    }
+};
+
+// The window with an empty catalogue: these tests are about the folder field alone.
+struct Fixture : Form1Fixture {
+    Fixture()
+        : Form1Fixture(std::vector<TemplateRecord>{}) {}
+};
+
+} // namespace
+
+class TestFolderBrowser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void pickedFolderGetsOneFinalSeparator_data();
+    void pickedFolderGetsOneFinalSeparator();
+    void cancelChangesNothing();
+    void opensAtTheLastPickNotAtTheFieldsText();
+    void pickingTheShownFolderAgainKeepsTheField();
+    void pickerFailureIsReportedAtLine100();
+    void failedStoreStillSetsTheField();
+
+private:
+    std::unique_ptr<QTemporaryDir> settingsDir;
+    QTemporaryDir root;
+};
+
+void TestFolderBrowser::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(root.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
+}
+
+void TestFolderBrowser::init() {
+    settingsDir = std::make_unique<QTemporaryDir>(root.filePath(QStringLiteral("store-XXXXXX")));
+    QVERIFY(settingsDir->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir->path());
+}
+
+void TestFolderBrowser::pickedFolderGetsOneFinalSeparator_data() {
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/");
+    QTest::newRow("deeper folder")
+        << QStringLiteral("/srv/work/out") << QStringLiteral("/srv/work/out/");
+    QTest::newRow("blanks and non-ascii")
+        << QString::fromUtf8("/home/zoë/my out ") << QString::fromUtf8("/home/zoë/my out /");
+}
+
+void TestFolderBrowser::pickedFolderGetsOneFinalSeparator() {
+    QFETCH(QString, picked);
+    QFETCH(QString, field);
+    Fixture fx;
+    Form1 form(fx.services());
+    form.Form_Load();
+    fx.dialogs.browseAnswer = picked;
+    form.PushButton7->click();
+
+    // First use: nothing picked before, so nothing is preselected.
+    QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QString()});
+    QCOMPARE(form.Text1->text(), field);
+    QCOMPARE(stored(LastFolderKey), picked);
+    QCOMPARE(stored(OutputFolderKey), field);
+    QVERIFY(fx.dialogs.messages.empty());
+}
+
+void TestFolderBrowser::cancelChangesNothing() {
+    WriteSetting(SettingsApplication, ProductName, LastFolderKey, QStringLiteral("/srv/last"));
+    WriteSetting(SettingsApplication, ProductName, OutputFolderKey, QStringLiteral("/srv/typed/"));
+    Fixture fx;
+    Form1 form(fx.services());
+    form.Form_Load();
+    fx.dialogs.browseAnswer = QString();
+    QSignalSpy changes(form.Text1, &QLineEdit::textChanged);
+    form.PushButton7->click();
+
+    QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QStringLiteral("/srv/last")});
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(form.Text1->text(), QStringLiteral("/srv/typed/"));
+    QCOMPARE(stored(LastFolderKey), QStringLiteral("/srv/last"));
+    QCOMPARE(stored(OutputFolderKey), QStringLiteral("/srv/typed/"));
+    QVERIFY(fx.dialogs.messages.empty());
+}
+
+void TestFolderBrowser::opensAtTheLastPickNotAtTheFieldsText() {
+    {
+        Fixture fx;
+        Form1 form(fx.services());
+        form.Form_Load();
+        fx.dialogs.browseAnswer = QStringLiteral("/srv/a");
+        form.PushButton7->click();
+        form.Text1->setText(QStringLiteral("/typed/elsewhere/"));
+        fx.dialogs.browseAnswer = QString();
+        form.PushButton7->click();
+        QCOMPARE(fx.dialogs.browseStartFolders, (QStringList{QString(), QStringLiteral("/srv/a")}));
+        QCOMPARE(form.Text1->text(), QStringLiteral("/typed/elsewhere/"));
+    }
+    // The next start remembers the pick; the field shows what was typed last.
+    Fixture fx;
+    Form1 form(fx.services());
+    form.Form_Load();
+    QCOMPARE(form.Text1->text(), QStringLiteral("/typed/elsewhere/"));
+    fx.dialogs.browseAnswer = QStringLiteral("/");
+    form.PushButton7->click();
+    QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QStringLiteral("/srv/a")});
+    QCOMPARE(stored(LastFolderKey), QStringLiteral("/"));
+}
+
+void TestFolderBrowser::pickingTheShownFolderAgainKeepsTheField() {
+    WriteSetting(SettingsApplication, ProductName, OutputFolderKey, QStringLiteral("/srv/a/"));
+    Fixture fx;
+    Form1 form(fx.services());
+    form.Form_Load();
+    fx.dialogs.browseAnswer = QStringLiteral("/srv/a");
+    form.PushButton7->click();
+    QCOMPARE(form.Text1->text(), QStringLiteral("/srv/a/"));
+    QCOMPARE(stored(OutputFolderKey), QStringLiteral("/srv/a/"));
+    QCOMPARE(stored(LastFolderKey), QStringLiteral("/srv/a"));
+}
+
+void TestFolderBrowser::pickerFailureIsReportedAtLine100() {
+    Fixture fx;
+    BrokenPicker dialogs;
+    Form1Services services = fx.services();
+    Form1 form(Form1Services{services.desktop, dialogs, services.store, services.skin,
+                             services.draw, services.applicationPath, services.tempFolder});
+    form.Form_Load();
+    QCOMPARE(form.Text1->text(), DesktopDefault);
+    form.PushButton7->click();
+
+    QCOMPARE(dialogs.errorLabels(), QList<int>{100});
+    QCOMPARE(dialogs.messages.front().text, composeErrorText(QStringLiteral("Automation error"),
+                                                             Locations::PushButton7Click, 100));
+    // The empty result ends the handler: nothing changed.
+    QCOMPARE(form.Text1->text(), DesktopDefault);
+    QCOMPARE(stored(LastFolderKey), Unset);
+    QCOMPARE(stored(OutputFolderKey), DesktopDefault);
+}
+
+void TestFolderBrowser::failedStoreStillSetsTheField() {
+    Fixture fx;
+    Form1 form(fx.services());
+    form.Form_Load();
+    {
+        // Tests run as root, whom permissions do not stop: a file where the folder must go.
+        QFile blocker(QFileInfo(settingsFilePath(SettingsApplication, ProductName)).absolutePath());
+        QVERIFY(QFile::remove(settingsFilePath(SettingsApplication, ProductName)));
+        QVERIFY(QDir().rmdir(blocker.fileName()));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot store settings")));
+    fx.dialogs.browseAnswer = QStringLiteral("/srv/b");
+    form.PushButton7->click();
+    QCOMPARE(form.Text1->text(), QStringLiteral("/srv/b/"));
+    QVERIFY(fx.dialogs.messages.empty());
+}
+
+QTEST_MAIN(TestFolderBrowser)
+#include "tst_folderbrowser.moc"

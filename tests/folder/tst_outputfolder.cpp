@@ -1,0 +1,366 @@
+// The output folder field: its default from the user's desktop folder, its first value at start-up,
+// and the store of every change of its text.
+
+#include "app/AppInfo.h"
+#include "app/ErrorReporting.h"
+#include "app/Failure.h"
+#include "folder/OutputFolder.h"
+#include "folder/Settings.h"
+#include "support/Fakes.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const QString Desktop = QStringLiteral("/home/ana/Desktop");
+const QString Unset = QStringLiteral("<unset>");
+
+// Set in a copy of this executable that only reports where the system's desktop folder is, under
+// the environment it was started with (the locations are read before any test mode applies).
+const char* const DesktopChildOut = "QUORVANE_DESKTOP_CHILD_OUT";
+
+[[noreturn]] void runAsDesktopChild(const QString& outFile) {
+    const std::optional<QString> folder = platform::makeSystemDesktop()->desktopFolder();
+    QFile out(outFile);
+    if (!out.open(QIODevice::WriteOnly))
+        std::_Exit(3);
+    out.write(folder ? folder->toUtf8() : QByteArrayLiteral("<none>"));
+    out.close();
+    std::_Exit(0);
+}
+
+QString storedOutputFolder() {
+    return ReadSetting(SettingsApplication, ProductName, OutputFolderKey, Unset);
+}
+
+void storeOutputFolder(const QString& value) {
+    WriteSetting(SettingsApplication, ProductName, OutputFolderKey, value);
+}
+
+// QTest::keyClicks knows ASCII only.
+void typeLetter(QWidget* widget, const QString& letter) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letter);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+int settingsWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countSettingsWarnings(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+    if (type == QtWarningMsg && context.category &&
+        qstrcmp(context.category, "quorvane.settings") == 0)
+        ++settingsWarnings;
+    previousHandler(type, context, msg);
+}
+
+// The window with an empty catalogue: these tests are about the folder field alone.
+struct Fixture : Form1Fixture {
+    Fixture()
+        : Form1Fixture(std::vector<TemplateRecord>{}) {}
+};
+
+} // namespace
+
+class TestOutputFolder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void defaultIsTheDesktopWithOneSeparator_data();
+    void defaultIsTheDesktopWithOneSeparator();
+    void systemDesktopFolderFollowsTheUsersDirectories_data();
+    void systemDesktopFolderFollowsTheUsersDirectories();
+
+    void firstStartShowsAndStoresTheDesktopFolder();
+    void laterStartShowsTheStoredTextUnchanged_data();
+    void laterStartShowsTheStoredTextUnchanged();
+    void desktopNotLocatedIsReportedAndLeavesTheFieldEmpty_data();
+    void desktopNotLocatedIsReportedAndLeavesTheFieldEmpty();
+
+    void everyChangeOfTheFieldIsStored();
+    void clearedFieldStartsNextTimeWithTheDefault();
+    void failedStoreKeepsTheFieldAndTheProgramRunning();
+
+private:
+    QString settingsFile() const { return settingsFilePath(SettingsApplication, ProductName); }
+
+    QTemporaryDir root;
+    std::unique_ptr<QTemporaryDir> settingsDir;
+};
+
+void TestOutputFolder::initTestCase() {
+    if (const QString out = qEnvironmentVariable(DesktopChildOut); !out.isEmpty())
+        runAsDesktopChild(out);
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(root.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
+}
+
+void TestOutputFolder::init() {
+    // Every test is a first start on a fresh user account.
+    settingsDir = std::make_unique<QTemporaryDir>(root.filePath(QStringLiteral("store-XXXXXX")));
+    QVERIFY(settingsDir->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir->path());
+}
+
+void TestOutputFolder::defaultIsTheDesktopWithOneSeparator_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("home desktop") << Desktop << QStringLiteral("/home/ana/Desktop/");
+    QTest::newRow("blanks and non-ascii") << QString::fromUtf8(" /home/zoë/Bureau d'été ")
+                                          << QString::fromUtf8(" /home/zoë/Bureau d'été /");
+    QTest::newRow("already ends with a separator")
+        << QStringLiteral("/srv/desk/") << QStringLiteral("/srv/desk/");
+    QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/");
+}
+
+void TestOutputFolder::defaultIsTheDesktopWithOneSeparator() {
+    QFETCH(QString, desktop);
+    QFETCH(QString, expected);
+    RecordingDesktop recorder;
+    recorder.desktop = desktop;
+    QCOMPARE(DefaultOutputFolder(recorder), expected);
+}
+
+void TestOutputFolder::systemDesktopFolderFollowsTheUsersDirectories_data() {
+    QTest::addColumn<bool>("configHomeSet");
+    QTest::addColumn<QString>("userDirs"); // contents of user-dirs.dirs; empty: no such file
+    QTest::addColumn<QString>("expected"); // @HOME@ and @ROOT@ stand for the test's folders
+    const QString header = QStringLiteral("# written by xdg-user-dirs-update\n");
+    QTest::newRow("no user-dirs: Desktop in HOME")
+        << true << QString() << QStringLiteral("@HOME@/Desktop");
+    QTest::newRow("user-dirs relative to HOME")
+        << true << header + QStringLiteral("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n")
+        << QStringLiteral("@HOME@/Schreibtisch");
+    QTest::newRow("user-dirs absolute, final slash")
+        << true
+        << header + QStringLiteral("XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"
+                                   "XDG_DESKTOP_DIR=\"@ROOT@/elsewhere/Bureau/\"\n")
+        << QStringLiteral("@ROOT@/elsewhere/Bureau");
+    QTest::newRow("user-dirs without a desktop entry")
+        << true << header + QStringLiteral("XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n")
+        << QStringLiteral("@HOME@/Desktop");
+    QTest::newRow("user-dirs under HOME/.config when XDG_CONFIG_HOME is unset")
+        << false << QString::fromUtf8("XDG_DESKTOP_DIR=\"$HOME/Área de trabalho\"\n")
+        << QString::fromUtf8("@HOME@/Área de trabalho");
+}
+
+void TestOutputFolder::systemDesktopFolderFollowsTheUsersDirectories() {
+    QFETCH(bool, configHomeSet);
+    QFETCH(QString, userDirs);
+    QFETCH(QString, expected);
+    QTemporaryDir sandbox;
+    QVERIFY(sandbox.isValid());
+    const QString home = sandbox.filePath(QStringLiteral("home"));
+    const QString configHome = configHomeSet ? sandbox.filePath(QStringLiteral("config"))
+                                             : home + QStringLiteral("/.config");
+    QVERIFY(QDir().mkpath(configHome));
+    if (!userDirs.isEmpty()) {
+        QFile file(configHome + QStringLiteral("/user-dirs.dirs"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString(userDirs).replace(QStringLiteral("@ROOT@"), sandbox.path()).toUtf8());
+    }
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    if (configHomeSet)
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    else
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    const QString outFile = sandbox.filePath(QStringLiteral("desktop.out"));
+    env.insert(QString::fromLatin1(DesktopChildOut), outFile);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    QFile out(outFile);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(out.readAll()),
+             QString(expected)
+                 .replace(QStringLiteral("@HOME@"), home)
+                 .replace(QStringLiteral("@ROOT@"), sandbox.path()));
+}
+
+void TestOutputFolder::firstStartShowsAndStoresTheDesktopFolder() {
+    Fixture fx;
+    fx.desktop.desktop = Desktop;
+    Form1 form(fx.services());
+    form.Form_Load();
+    QCOMPARE(form.Text1->text(), QStringLiteral("/home/ana/Desktop/"));
+    QCOMPARE(storedOutputFolder(), QStringLiteral("/home/ana/Desktop/"));
+    QVERIFY(fx.dialogs.messages.empty());
+}
+
+void TestOutputFolder::laterStartShowsTheStoredTextUnchanged_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("folder with separator")
+        << QStringLiteral("/srv/out/") << QStringLiteral("/srv/out/");
+    QTest::newRow("no final separator") << QStringLiteral("/srv/out") << QStringLiteral("/srv/out");
+    QTest::newRow("missing folder")
+        << QStringLiteral("/no/such/folder/") << QStringLiteral("/no/such/folder/");
+    QTest::newRow("blanks and backslashes")
+        << QStringLiteral(" C:\\Work\\ ") << QStringLiteral(" C:\\Work\\ ");
+    QTest::newRow("stored empty text: the default")
+        << QString() << QStringLiteral("/home/ana/Desktop/");
+}
+
+void TestOutputFolder::laterStartShowsTheStoredTextUnchanged() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    storeOutputFolder(stored);
+    Fixture fx;
+    fx.desktop.desktop = Desktop;
+    Form1 form(fx.services());
+    form.Form_Load();
+    QCOMPARE(form.Text1->text(), shown);
+    QCOMPARE(storedOutputFolder(), shown);
+    QVERIFY(fx.dialogs.messages.empty());
+}
+
+void TestOutputFolder::desktopNotLocatedIsReportedAndLeavesTheFieldEmpty_data() {
+    QTest::addColumn<QString>("stored"); // Unset: nothing stored before the start
+    QTest::newRow("first start") << Unset;
+    QTest::newRow("value stored") << QStringLiteral("/srv/out/");
+}
+
+void TestOutputFolder::desktopNotLocatedIsReportedAndLeavesTheFieldEmpty() {
+    QFETCH(QString, stored);
+    if (stored != Unset)
+        storeOutputFolder(stored);
+    Fixture fx;
+    fx.desktop.desktop = std::nullopt;
+    fx.desktop.presentationApplication = false; // shows whether start-up went on after 142
+    Form1 form(fx.services());
+    form.Form_Load();
+
+    QCOMPARE(fx.dialogs.errorLabels(), QList<int>{142});
+    QCOMPARE(fx.dialogs.messages.front().text,
+             composeErrorText(Failure::invalidArgument().description(), Locations::FormLoad, 142));
+    QCOMPARE(fx.dialogs.messages.front().icon, platform::MessageIcon::Warning);
+    QCOMPARE(fx.dialogs.messages.size(), size_t(2));
+    QCOMPARE(fx.dialogs.messages.back().text, NoPresentationApplicationText);
+
+    QCOMPARE(form.Text1->text(), QString());
+    QCOMPARE(storedOutputFolder(), stored);
+    if (stored == Unset)
+        QVERIFY(!QFileInfo::exists(settingsFile()));
+}
+
+void TestOutputFolder::everyChangeOfTheFieldIsStored() {
+    Fixture fx;
+    fx.desktop.desktop = Desktop;
+    Form1 form(fx.services());
+    form.Form_Load();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Text1->setFocus();
+
+    // Connected after the window's own handler, so it sees the store right after each change.
+    QStringList texts;
+    QStringList stored;
+    connect(form.Text1, &QLineEdit::textChanged, this, [&](const QString& text) {
+        texts << text;
+        stored << storedOutputFolder();
+    });
+
+    form.Text1->selectAll();
+    QTest::keyClick(form.Text1, Qt::Key_Delete);
+    QTest::keyClicks(form.Text1, QStringLiteral("/tmp/"));
+    typeLetter(form.Text1, QString::fromUtf8("ä"));
+    QTest::keyClicks(form.Text1, QStringLiteral(" b"));
+    QTest::keyClick(form.Text1, Qt::Key_Backspace);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\\y "));
+    form.Text1->paste();
+    form.Text1->undo();
+    form.Text1->setText(QStringLiteral("/by/program"));
+
+    const QStringList expected{
+        QString(),
+        QStringLiteral("/"),
+        QStringLiteral("/t"),
+        QStringLiteral("/tm"),
+        QStringLiteral("/tmp"),
+        QStringLiteral("/tmp/"),
+        QString::fromUtf8("/tmp/ä"),
+        QString::fromUtf8("/tmp/ä "),
+        QString::fromUtf8("/tmp/ä b"),
+        QString::fromUtf8("/tmp/ä "),
+        QString::fromUtf8("/tmp/ä x\\y "),
+        QString::fromUtf8("/tmp/ä "),
+        QStringLiteral("/by/program"),
+    };
+    QCOMPARE(texts, expected);
+    // The empty text reads back as the default; every other text exactly as it stood.
+    QStringList expectedStored = expected;
+    expectedStored[0] = Unset;
+    QCOMPARE(stored, expectedStored);
+
+    // Another reader of the same file, and the next start, see the last text; no separator added.
+    QSettings again(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(again.value(OutputFolderKey).toString(), QStringLiteral("/by/program"));
+    Fixture next;
+    Form1 nextForm(next.services());
+    nextForm.Form_Load();
+    QCOMPARE(nextForm.Text1->text(), QStringLiteral("/by/program"));
+}
+
+void TestOutputFolder::clearedFieldStartsNextTimeWithTheDefault() {
+    storeOutputFolder(QStringLiteral("/srv/out/"));
+    {
+        Fixture fx;
+        Form1 form(fx.services());
+        form.Form_Load();
+        QCOMPARE(form.Text1->text(), QStringLiteral("/srv/out/"));
+        form.Text1->clear();
+    }
+    QCOMPARE(storedOutputFolder(), Unset);
+    Fixture fx;
+    fx.desktop.desktop = QStringLiteral("/home/bo/Skrivbord");
+    Form1 form(fx.services());
+    form.Form_Load();
+    QCOMPARE(form.Text1->text(), QStringLiteral("/home/bo/Skrivbord/"));
+    QCOMPARE(storedOutputFolder(), QStringLiteral("/home/bo/Skrivbord/"));
+}
+
+void TestOutputFolder::failedStoreKeepsTheFieldAndTheProgramRunning() {
+    settingsWarnings = 0;
+    previousHandler = qInstallMessageHandler(countSettingsWarnings);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+    {
+        // Tests run as root, whom permissions do not stop: a file where the folder must go.
+        QFile blocker(QFileInfo(settingsFile()).absolutePath());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    Fixture fx;
+    fx.desktop.desktop = Desktop;
+    Form1 form(fx.services());
+    form.Form_Load();
+    QCOMPARE(form.Text1->text(), QStringLiteral("/home/ana/Desktop/"));
+    QTest::keyClicks(form.Text1, QStringLiteral("more"));
+    QCOMPARE(form.Text1->text(), QStringLiteral("/home/ana/Desktop/more"));
+    QVERIFY(fx.dialogs.messages.empty());
+    QCOMPARE(settingsWarnings, 1);
+    QVERIFY(QFileInfo(QFileInfo(settingsFile()).absolutePath()).isFile());
+}
+
+QTEST_MAIN(TestOutputFolder)
+#include "tst_outputfolder.moc"

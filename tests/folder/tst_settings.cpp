@@ -1,0 +1,313 @@
+// The settings store: per-user values that round-trip exactly, reach the disk before a write
+// returns, are shared with other running copies, and whose failed writes never stop the program.
+
+#include "app/AppInfo.h"
+#include "folder/Settings.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+const QString Key = QStringLiteral("Output Folder");
+
+// Set in a copy of this executable that acts as a second running program: it reads or writes one
+// setting in the settings folder it is given and ends.
+const char* const ChildMode = "QUORVANE_SETTINGS_CHILD";
+const char* const ChildDir = "QUORVANE_SETTINGS_DIR";
+const char* const ChildOut = "QUORVANE_SETTINGS_OUT"; // the test log has stdout
+
+[[noreturn]] void runAsChild(const QByteArray& mode) {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable(ChildDir));
+    QFile in;
+    QFile out(qEnvironmentVariable(ChildOut));
+    if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        std::_Exit(3);
+    const QByteArray input = in.readAll();
+    if (mode == "read") {
+        out.write(ReadSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>"))
+                      .toUtf8());
+    } else if (mode == "write") {
+        WriteSetting(SettingsApplication, ProductName, Key, QString::fromUtf8(input));
+    } else {
+        std::_Exit(2);
+    }
+    out.close();
+    std::_Exit(0);
+}
+
+struct ChildResult {
+    bool ok = false;
+    QString value;
+};
+
+ChildResult runChild(const char* mode, const QString& settingsDir, const QString& input = {}) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(ChildMode), QString::fromLatin1(mode));
+    env.insert(QString::fromLatin1(ChildDir), settingsDir);
+    const QString outFile = settingsDir + QStringLiteral(".out");
+    QFile::remove(outFile);
+    env.insert(QString::fromLatin1(ChildOut), outFile);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForStarted())
+        return {};
+    child.write(input.toUtf8());
+    child.closeWriteChannel();
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        return {};
+    QFile out(outFile);
+    if (!out.open(QIODevice::ReadOnly))
+        return {};
+    const QString value = QString::fromUtf8(out.readAll());
+    out.close();
+    out.remove();
+    return {true, value};
+}
+
+int settingsWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countSettingsWarnings(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+    if (type == QtWarningMsg && context.category &&
+        qstrcmp(context.category, "quorvane.settings") == 0)
+        ++settingsWarnings;
+    previousHandler(type, context, msg);
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void valuesRoundTripExactly_data();
+    void valuesRoundTripExactly();
+    void missingValuesYieldTheDefault_data();
+    void missingValuesYieldTheDefault();
+    void storedEmptyTextReadsAsTheDefault();
+    void writingAgainReplacesTheValue();
+    void storeLivesInTheUsersFolderAndIsReplacedWhole();
+    void otherRunningCopiesShareTheValues();
+    void damagedStoreFileTakesNewValues();
+    void failedWriteIsLoggedOnceAndNeverStopsTheProgram();
+
+private:
+    QString dir() const { return settingsDir->path(); }
+    QString file() const { return settingsFilePath(SettingsApplication, ProductName); }
+
+    QTemporaryDir root;
+    std::unique_ptr<QTemporaryDir> settingsDir;
+};
+
+void TestSettings::initTestCase() {
+    if (const QByteArray mode = qgetenv(ChildMode); !mode.isEmpty())
+        runAsChild(mode);
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(root.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
+}
+
+void TestSettings::init() {
+    // A fresh, empty store for every test: a first start of the program.
+    settingsDir = std::make_unique<QTemporaryDir>(root.filePath(QStringLiteral("store-XXXXXX")));
+    QVERIFY(settingsDir->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir());
+}
+
+void TestSettings::valuesRoundTripExactly_data() {
+    QTest::addColumn<QString>("value");
+    QTest::newRow("windows folder") << QStringLiteral("C:\\Users\\ana\\Desktop\\");
+    QTest::newRow("unix folder") << QStringLiteral("/home/ana/Desktop/");
+    QTest::newRow("network share") << QStringLiteral("\\\\server\\share\\");
+    QTest::newRow("backslash lookalike escapes") << QStringLiteral("C:\\x41\\u00e9\\n\\0\\");
+    QTest::newRow("spaces at both ends") << QStringLiteral("  /home/ana/with spaces/  ");
+    QTest::newRow("blanks only") << QStringLiteral("   ");
+    QTest::newRow("tabs") << QStringLiteral("\t/tab\tbed/\t");
+    QTest::newRow("non-ascii") << QString::fromUtf8(
+        "/home/zoë/Bürofächer/Рабочий стол/桌面/🗂/");
+    QTest::newRow("non-ascii before hex digits") << QString::fromUtf8("/é1a/ü0f/Ωbeef");
+    QTest::newRow("ini syntax") << QStringLiteral("a=b;c#d\"e\"[f]\\g=;#");
+    QTest::newRow("quoted") << QStringLiteral("\"/quoted folder/\"");
+    QTest::newRow("commas look like a list") << QStringLiteral("/a, b,c/, ");
+    QTest::newRow("newlines") << QStringLiteral("line 1\nline 2\r\nline 3\r");
+    QTest::newRow("variant lookalike") << QStringLiteral("@Variant(\\0\\0\\0\\x7f\\0\\0\\0)");
+    QTest::newRow("bytearray lookalike") << QStringLiteral("@ByteArray(/x/)");
+    QTest::newRow("invalid lookalike") << QStringLiteral("@Invalid()");
+    QTest::newRow("at signs") << QStringLiteral("@@/@");
+    QTest::newRow("number lookalike") << QStringLiteral("0042");
+    QTest::newRow("boolean lookalike") << QStringLiteral("true");
+    QString longText;
+    while (longText.size() < 100000)
+        longText += QString::fromUtf8("/folder ä\\sub=;#\"%1").arg(longText.size());
+    longText.truncate(100000);
+    QTest::newRow("100 000 characters") << longText;
+}
+
+void TestSettings::valuesRoundTripExactly() {
+    QFETCH(QString, value);
+    WriteSetting(SettingsApplication, ProductName, Key, value);
+
+    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>")),
+             value);
+    // What reached the disk: another object over the same file, and another process.
+    QSettings again(file(), QSettings::IniFormat);
+    QCOMPARE(again.value(Key).toString(), value);
+    const ChildResult child = runChild("read", dir());
+    QVERIFY(child.ok);
+    QCOMPARE(child.value, value);
+}
+
+void TestSettings::missingValuesYieldTheDefault_data() {
+    QTest::addColumn<QString>("application");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("defaultValue");
+    const QString app = SettingsApplication;
+    QTest::newRow("key never written")
+        << app << ProductName << QStringLiteral("LastFolderDot") << QString();
+    QTest::newRow("other key written") << app << ProductName << QStringLiteral("Output Folderx")
+                                       << QStringLiteral("/home/ana/Desktop/");
+    QTest::newRow("other section")
+        << app << QStringLiteral("Another Product") << Key << QStringLiteral("D");
+    QTest::newRow("other application")
+        << QStringLiteral("Other") << ProductName << Key << QStringLiteral("D");
+}
+
+void TestSettings::missingValuesYieldTheDefault() {
+    QFETCH(QString, application);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, defaultValue);
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/stored/"));
+    QCOMPARE(ReadSetting(application, section, key, defaultValue), defaultValue);
+}
+
+void TestSettings::storedEmptyTextReadsAsTheDefault() {
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/was/here/"));
+    WriteSetting(SettingsApplication, ProductName, Key, QString());
+    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, QStringLiteral("/desk/")),
+             QStringLiteral("/desk/"));
+    const ChildResult child = runChild("read", dir());
+    QVERIFY(child.ok);
+    QCOMPARE(child.value, QStringLiteral("<default>"));
+}
+
+void TestSettings::writingAgainReplacesTheValue() {
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/first/long/folder/"));
+    WriteSetting(SettingsApplication, ProductName, QStringLiteral("LastFolderDot"),
+                 QStringLiteral("/picked"));
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/b/"));
+    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/b/"));
+    QCOMPARE(ReadSetting(SettingsApplication, ProductName, QStringLiteral("LastFolderDot"), {}),
+             QStringLiteral("/picked"));
+}
+
+void TestSettings::storeLivesInTheUsersFolderAndIsReplacedWhole() {
+    // Per user: under the user-scope folder, apart from other applications' settings.
+    QVERIFY2(file().startsWith(dir() + QLatin1Char('/')), qPrintable(file()));
+    QVERIFY(file().contains(QLatin1String("/Kestravon/")));
+
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/one/"));
+    // On disk when the call returns, not at some later flush.
+    QVERIFY(QFileInfo(file()).isFile());
+    const ino_t before = inodeOf(file());
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two/"));
+    // Replaced by a new file rather than rewritten in place, so a crash mid-write cannot leave
+    // a half-written store; and no temporary or lock file is left behind.
+    QVERIFY(before != 0);
+    QVERIFY(inodeOf(file()) != before);
+    QCOMPARE(QDir(QFileInfo(file()).absolutePath())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(file()).fileName()});
+}
+
+void TestSettings::otherRunningCopiesShareTheValues() {
+    // Same length on purpose: the reader must notice the new file, not just a new size.
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/copy/AAAA/"));
+    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/copy/AAAA/"));
+    QVERIFY(runChild("write", dir(), QStringLiteral("/copy/BBBB/")).ok);
+    // The last write wins, also for a reader that had the older value.
+    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/copy/BBBB/"));
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/copy/CCCC/"));
+    const ChildResult child = runChild("read", dir());
+    QVERIFY(child.ok);
+    QCOMPARE(child.value, QStringLiteral("/copy/CCCC/"));
+}
+
+void TestSettings::damagedStoreFileTakesNewValues() {
+    settingsWarnings = 0;
+    previousHandler = qInstallMessageHandler(countSettingsWarnings);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+    QVERIFY(QDir().mkpath(QFileInfo(file()).absolutePath()));
+    {
+        QFile damaged(file());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("[Gen\xff\xfe\x00ral\n=\n\"open quote\n[[[\n", 28));
+    }
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/after/damage/"));
+    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}),
+             QStringLiteral("/after/damage/"));
+    const ChildResult child = runChild("read", dir());
+    QVERIFY(child.ok);
+    QCOMPARE(child.value, QStringLiteral("/after/damage/"));
+    QCOMPARE(settingsWarnings, 0);
+}
+
+void TestSettings::failedWriteIsLoggedOnceAndNeverStopsTheProgram() {
+    const QString appFolder = QFileInfo(file()).absolutePath();
+    settingsWarnings = 0;
+    previousHandler = qInstallMessageHandler(countSettingsWarnings);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+
+    // Tests run as root, whom permissions do not stop: put a file where the folder must go.
+    {
+        QFile blocker(appFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    for (const QString& value : {QStringLiteral("/a"), QStringLiteral("/ab"), QString()})
+        WriteSetting(SettingsApplication, ProductName, Key, value);
+    QVERIFY(QFileInfo(appFolder).isFile());
+    const ChildResult blocked = runChild("read", dir());
+    QVERIFY(blocked.ok);
+    QCOMPARE(blocked.value, QStringLiteral("<default>"));
+
+    // The settings file's own name taken by a folder.
+    QVERIFY(QFile::remove(appFolder));
+    QVERIFY(QDir().mkpath(file()));
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abc"));
+    QVERIFY(QFileInfo(file()).isDir());
+
+    // Reported once for the whole run, not once per keystroke.
+    QCOMPARE(settingsWarnings, 1);
+
+    // Once the obstacle is gone, the next write reaches the disk again.
+    QVERIFY(QDir(file()).removeRecursively());
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abcd"));
+    const ChildResult recovered = runChild("read", dir());
+    QVERIFY(recovered.ok);
+    QCOMPARE(recovered.value, QStringLiteral("/abcd"));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

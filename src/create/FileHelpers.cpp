@@ -5,16 +5,26 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// Qt would take a leading ':' for its resource system, where the embedded templates live; these
+// helpers answer for the file system only.
+QFileInfo onDisk(const QString& path) {
+    return QFileInfo(path.startsWith(QLatin1Char(':')) ? QStringLiteral("./") + path : path);
+}
+
+} // namespace
+
 bool FileExists(const QString& path) {
     if (path.isEmpty())
         return false;
-    const QFileInfo info(path);
+    const QFileInfo info = onDisk(path);
     // A dangling link still has a modification time of its own; it exists for our purposes.
     return info.exists() || info.isSymLink();
 }
 
 bool IsDirectory(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isDir();
+    return !path.isEmpty() && onDisk(path).isDir();
 }
 
 void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path) {

@@ -1,6 +1,7 @@
 // The file tests and the writer the create command rests on.
 
 #include "app/Failure.h"
+#include "catalogue/TemplateStore.h"
 #include "create/FileHelpers.h"
 #include "platform/FileSystem.h"
 #include <QDir>
@@ -111,6 +112,29 @@ private slots:
         QCOMPARE(IsDirectory(name == QLatin1String("-") ? QString() : at(name)), expected);
     }
 
+    // Paths that Qt would take for its resource system name the file system here, like any
+    // other relative path.
+    void resourcePathsAreNotFiles() {
+        const TemplateStore store; // makes the embedded templates visible under ":/templates"
+        QVERIFY(QFileInfo(QStringLiteral(":/templates")).isDir());
+        QVERIFY(QFileInfo::exists(QStringLiteral(":/templates/Risk.pot")));
+        QVERIFY(!IsDirectory(QStringLiteral(":/templates/")));
+        QVERIFY(!FileExists(QStringLiteral(":/templates/Risk.pot")));
+
+        const QString cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        const bool made = QDir().mkpath(QStringLiteral("./:/templates"));
+        const bool isDirectory = IsDirectory(QStringLiteral(":/templates/"));
+        WriteBytesIfAbsent("on disk", QStringLiteral(":/templates/Risk.pot"));
+        const bool exists = FileExists(QStringLiteral(":/templates/Risk.pot"));
+        QDir::setCurrent(cwd);
+        QVERIFY(made);
+        QVERIFY(isDirectory);
+        QVERIFY(exists);
+        QCOMPARE(readFile(dir_->path() + QStringLiteral("/:/templates/Risk.pot")),
+                 QByteArray("on disk"));
+    }
+
     void writeBytesIfAbsent_writesExactBytes_data() {
         QTest::addColumn<qsizetype>("size");
         QTest::addColumn<QString>("name");
@@ -123,6 +147,9 @@ private slots:
             << qsizetype(1000) << "Präsentation Übersicht 日本 🎉.pot" << 022;
         QTest::newRow("name of 255 bytes") << qsizetype(1000) << longName(255) << 022;
         QTest::newRow("name with a percent sign") << qsizetype(10) << "100%1 %2.pot" << 022;
+        // The temporary name keeps only the start of the name, which here cuts a character in two.
+        QTest::newRow("long name, cut inside a character")
+            << qsizetype(10) << QString(63, QLatin1Char('a')) + "🎉🎉🎉.pot" << 022;
     }
     void writeBytesIfAbsent_writesExactBytes() {
         QFETCH(qsizetype, size);

@@ -1,0 +1,651 @@
+// The create command behind "Start Creating Sample Presentation": its steps, labels and
+// continuations, its guard against a nested run, and where the written bytes come from.
+
+#include "app/AppInfo.h"
+#include "app/Failure.h"
+#include "folder/OutputFolder.h"
+#include "folder/Settings.h"
+#include "support/Fakes.h"
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResource>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Template bytes made up per file name, so a test knows which source a written file came from.
+class FakeStore : public TemplateStore {
+public:
+    using TemplateStore::TemplateStore;
+    QSet<int> failing; // entries whose bytes cannot be read
+
+    static QByteArray embedded(const QString& fileName) {
+        return QByteArray("PK\3\4 embedded ") + fileName.toUtf8() + QByteArray(20000, 'e');
+    }
+    QImage thumbnail(int index) const override {
+        record(index);
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        return image;
+    }
+    QByteArray templateBytes(int index) const override {
+        const TemplateRecord& r = record(index);
+        if (failing.contains(index))
+            throw Failure(QStringLiteral("Resource not found"));
+        return embedded(r.fileName);
+    }
+};
+
+class Desktop : public RecordingDesktop {
+public:
+    bool throwOnOpen = false;
+    QString openAnswer;
+    QString openFile(const QString& path, QWidget* owner) override {
+        RecordingDesktop::openFile(path, owner);
+        if (throwOnOpen)
+            throw Failure(QStringLiteral("Automation error"));
+        return openAnswer;
+    }
+};
+
+// A loaded window over a store of our choice, with an output folder of its own.
+struct Harness {
+    Desktop desktop;
+    RecordingDialogs dialogs;
+    RecordingSkin skin;
+    std::unique_ptr<TemplateStore> store;
+    QTemporaryDir appDir;
+    QTemporaryDir out;
+    std::optional<QString> temp;
+    std::unique_ptr<Form1> form;
+
+    explicit Harness(std::unique_ptr<TemplateStore> s = std::make_unique<FakeStore>())
+        : store(std::move(s)) {
+        form = std::make_unique<Form1>(Form1Services{desktop, dialogs, *store, skin,
+                                                     [] { return 0.5; }, appDir.path(),
+                                                     [this] { return temp; }});
+        form->Form_Load();
+        form->Text1->setText(out.path() + QLatin1Char('/'));
+        select(1);
+        form->setMousePointer(MousePointer::Custom);
+        dialogs.messages.clear();
+        desktop.openedFiles.clear();
+    }
+    FakeStore& fake() { return static_cast<FakeStore&>(*store); }
+
+    // Position 0 clears the selection.
+    void select(int position) {
+        QTreeWidget* list = form->ListView1;
+        if (position == 0) {
+            list->clearSelection();
+            return;
+        }
+        list->setCurrentItem(list->topLevelItem(position - 1));
+    }
+    QString fileName(int position) const { return store->fileName(position); }
+    QString target(int position) const { return out.filePath(fileName(position)); }
+    QStringList outEntries() const {
+        return QDir(out.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    QList<RecordedMessage> folderMessages() const {
+        QList<RecordedMessage> found;
+        for (const RecordedMessage& m : dialogs.messages)
+            if (m.text == MissingFolderText)
+                found << m;
+        return found;
+    }
+};
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Lets files grow to a few bytes only, as a full disk would, for as long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        struct rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        ::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    struct rlimit previous_ {};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+constexpr int RiskPot = 13;     // an ordinary template
+constexpr int BusinessPlan = 4; // one of the four taken from TEMP
+constexpr int FinancePotx = 10; // another of them
+
+} // namespace
+
+class CreateCommandTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    // A failure injected at each step that can fail: the labels reported, in order, and whether
+    // the command still went on to the open request.
+    void stepTable_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QList<int>>("labels");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("written");
+        using L = QList<int>;
+        QTest::newRow("ordinary template") << "none" << RiskPot << L{} << true << true;
+        QTest::newRow("TEMP template, no TEMP") << "none" << BusinessPlan << L{} << true << true;
+        QTest::newRow("no row selected")
+            << "no selection" << RiskPot << L{108, 110, 112} << false << false;
+        QTest::newRow("template bytes") << "bytes" << RiskPot << L{114} << true << false;
+        QTest::newRow("TEMP template, bytes") << "bytes" << BusinessPlan << L{110} << true << false;
+        QTest::newRow("folder refusing files") << "proc" << RiskPot << L{116} << true << false;
+        QTest::newRow("TEMP template, folder refusing files")
+            << "proc" << BusinessPlan << L{110} << true << false;
+        QTest::newRow("disk full half way") << "size limit" << RiskPot << L{116} << true << false;
+        QTest::newRow("TEMP template, disk full half way")
+            << "size limit" << FinancePotx << L{110} << true << false;
+        QTest::newRow("open throws") << "open throws" << RiskPot << L{118} << true << true;
+        QTest::newRow("TEMP template, open throws")
+            << "open throws" << BusinessPlan << L{112} << true << true;
+        // The answer of the open request is not examined.
+        QTest::newRow("open refused") << "open refused" << RiskPot << L{} << true << true;
+    }
+    void stepTable() {
+        QFETCH(QString, fault);
+        QFETCH(int, position);
+        QFETCH(QList<int>, labels);
+        QFETCH(bool, opened);
+        QFETCH(bool, written);
+        Harness h;
+        h.select(position);
+        QString folder = h.out.path() + QLatin1Char('/');
+        if (fault == QLatin1String("no selection"))
+            h.select(0);
+        else if (fault == QLatin1String("bytes"))
+            h.fake().failing << position;
+        else if (fault == QLatin1String("proc"))
+            folder = QStringLiteral("/proc/");
+        else if (fault == QLatin1String("open throws"))
+            h.desktop.throwOnOpen = true;
+        else if (fault == QLatin1String("open refused"))
+            h.desktop.openAnswer = QStringLiteral("No application is registered for this type");
+        h.form->Text1->setText(folder);
+        const QString target = folder + h.fileName(position);
+
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fault == QLatin1String("size limit"))
+                limit.emplace(1000);
+            h.form->PushButton1_Click();
+        }
+
+        QCOMPARE(h.dialogs.errorLabels(), labels);
+        for (const RecordedMessage& m : h.dialogs.messages) {
+            QCOMPARE(m.caption, QStringLiteral("Application Error"));
+            QCOMPARE(m.icon, platform::MessageIcon::Warning);
+            QVERIFY2(m.text.contains(Locations::PushButton1Click + QStringLiteral("at line ")),
+                     qPrintable(m.text));
+        }
+        QCOMPARE(h.desktop.openedFiles, opened ? QStringList{target} : QStringList{});
+        if (written)
+            QCOMPARE(readFile(target), FakeStore::embedded(h.fileName(position)));
+        QCOMPARE(h.outEntries(), written && folder != QLatin1String("/proc/")
+                                     ? QStringList{h.fileName(position)}
+                                     : QStringList{});
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + h.fileName(position)));
+        QCOMPARE(h.form->mousePointer(), MousePointer::Default);
+        QVERIFY(!h.form->isCreating());
+    }
+
+    // The real embedded bytes reach the file unchanged.
+    void writesEmbeddedTemplateByteForByte() {
+        Harness h(std::make_unique<TemplateStore>());
+        int position = 0;
+        for (int k = 1; k <= h.store->count() && !position; ++k) {
+            if (QResource(h.store->record(k).templateResource()).isValid() &&
+                !isTemporaryFolderTemplate(h.fileName(k)))
+                position = k;
+        }
+        if (!position)
+            QSKIP("no ordinary template is embedded in this build");
+        h.select(position);
+        h.form->PushButton1_Click();
+
+        QCOMPARE(h.dialogs.errorLabels(), QList<int>{});
+        const QByteArray written = readFile(h.target(position));
+        QCOMPARE(written.size(), h.store->templateBytes(position).size());
+        QVERIFY(written == h.store->templateBytes(position));
+        const QByteArray magic = h.fileName(position).endsWith(QLatin1String(".potx"))
+                                     ? QByteArray("PK")
+                                     : QByteArray::fromHex("D0CF11E0A1B11AE1");
+        QVERIFY(written.startsWith(magic));
+        QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
+    }
+
+    void missingFolder_data() {
+        QTest::addColumn<QString>("folderText"); // "@" stands for the output folder
+        QTest::newRow("empty field") << "";
+        QTest::newRow("missing folder") << "@/missing/";
+        QTest::newRow("file instead of a folder") << "@/file.pot";
+        QTest::newRow("file instead of a folder, final separator") << "@/file.pot/";
+        QTest::newRow("relative path of an existing folder") << "sub/";
+        QTest::newRow("relative path without separator") << "sub";
+        QTest::newRow("current folder") << ".";
+        QTest::newRow("very long path") << "@/" + QString(5000, QLatin1Char('d')) + "/";
+        QTest::newRow("non-ASCII missing folder") << "@/Präsentationen 日本/";
+        // Qt would read this as its resource system, where the templates live.
+        QTest::newRow("Qt resource path") << ":/templates/";
+    }
+    void missingFolder() {
+        QFETCH(QString, folderText);
+        Harness h;
+        folderText.replace(QLatin1Char('@'), h.out.path());
+        writeFile(h.out.filePath(QStringLiteral("file.pot")), "content");
+        QVERIFY(QDir(h.out.path()).mkdir(QStringLiteral("sub")));
+        const QString cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(h.out.path())); // so the relative texts name real folders
+        h.select(RiskPot);
+        h.form->Text1->setText(folderText);
+        const QStringList before = h.outEntries();
+
+        h.form->PushButton1_Click();
+        QDir::setCurrent(cwd);
+
+        QCOMPARE(h.dialogs.messages.size(), size_t(1));
+        const RecordedMessage& m = h.dialogs.messages.front();
+        QCOMPARE(m.text, QStringLiteral("Folder does not exist. Please select another folder."));
+        QCOMPARE(m.caption, ApplicationTitle());
+        QCOMPARE(m.icon, platform::MessageIcon::None);
+        QVERIFY(h.desktop.openedFiles.isEmpty());
+        QCOMPARE(h.outEntries(), before);
+        QVERIFY(QDir(h.out.filePath(QStringLiteral("sub")))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QCOMPARE(h.form->mousePointer(), MousePointer::Custom); // never touched on this path
+        QCOMPARE(h.form->Text1->text(), folderText);
+        QVERIFY(!h.form->isCreating());
+    }
+
+    void emptyListDoesNothing() {
+        Harness h(std::make_unique<FakeStore>(std::vector<TemplateRecord>{}));
+        QCOMPARE(h.form->ListView1->topLevelItemCount(), 0);
+        h.form->PushButton1_Click();
+        QVERIFY(h.dialogs.messages.empty());
+        QVERIFY(h.desktop.openedFiles.isEmpty());
+        QVERIFY(h.outEntries().isEmpty());
+        QCOMPARE(h.form->mousePointer(), MousePointer::Custom);
+        QVERIFY(!h.form->isCreating());
+    }
+
+    // A second click finds the file the first one wrote, possibly edited since: it keeps it and
+    // opens it again. The four TEMP templates never replace the target either.
+    void existingTargetIsKeptAndOpenedAgain_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("tempCopy");
+        QTest::newRow("ordinary template") << RiskPot << false;
+        QTest::newRow("TEMP template without a TEMP copy") << BusinessPlan << false;
+        QTest::newRow("TEMP template with a TEMP copy") << BusinessPlan << true;
+    }
+    void existingTargetIsKeptAndOpenedAgain() {
+        QFETCH(int, position);
+        QFETCH(bool, tempCopy);
+        Harness h;
+        QTemporaryDir temp;
+        h.temp = temp.path();
+        h.select(position);
+        if (tempCopy)
+            writeFile(temp.filePath(h.fileName(position)), "the TEMP copy");
+
+        h.form->PushButton1_Click();
+        QCOMPARE(readFile(h.target(position)), tempCopy
+                                                   ? QByteArray("the TEMP copy")
+                                                   : FakeStore::embedded(h.fileName(position)));
+        writeFile(h.target(position), "edited by the user");
+        h.form->PushButton1_Click();
+
+        QCOMPARE(readFile(h.target(position)), QByteArray("edited by the user"));
+        QCOMPARE(h.desktop.openedFiles, QStringList(2, h.target(position)));
+        QVERIFY(h.dialogs.messages.empty());
+        QCOMPARE(h.outEntries(), QStringList{h.fileName(position)});
+        QVERIFY(!h.form->isCreating());
+    }
+
+    // Which file names are taken from TEMP: exactly the four, with the same letter case.
+    void temporaryFolderNames_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("fromTemp");
+        QTest::newRow("Business Plan.potx") << 4 << true;
+        QTest::newRow("Finance.potx") << 10 << true;
+        QTest::newRow("Glass Architecture.potx") << 11 << true;
+        QTest::newRow("Green Wave.potx") << 12 << true;
+        QTest::newRow("Big Business.potx") << 1 << false;
+        QTest::newRow("Risk.pot") << 13 << false;
+        QTest::newRow("finance.potx") << 17 << false;
+        QTest::newRow("Finance.pot") << 18 << false;
+    }
+    void temporaryFolderNames() {
+        QFETCH(int, position);
+        QFETCH(bool, fromTemp);
+        std::vector<TemplateRecord> records = TemplateStore::embeddedRecords();
+        records.push_back({17, QStringLiteral("finance.potx")});
+        records.push_back({18, QStringLiteral("Finance.pot")});
+        Harness h(std::make_unique<FakeStore>(records));
+        QTemporaryDir temp;
+        h.temp = temp.path();
+        writeFile(temp.filePath(h.fileName(position)), "the TEMP copy");
+        h.select(position);
+
+        h.form->PushButton1_Click();
+
+        QCOMPARE(readFile(h.target(position)), fromTemp
+                                                   ? QByteArray("the TEMP copy")
+                                                   : FakeStore::embedded(h.fileName(position)));
+        QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
+        QVERIFY(h.dialogs.messages.empty());
+    }
+
+    // Only a regular file of our own, not a link, is taken from TEMP; in every other case the
+    // embedded copy is written.
+    void temporaryFolderSource_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("fromTemp");
+        QTest::newRow("present") << "present" << true;
+        QTest::newRow("TEMP with final separator") << "separator" << true;
+        QTest::newRow("absent") << "absent" << false;
+        QTest::newRow("TEMP unset") << "unset" << false;
+        QTest::newRow("TEMP empty") << "empty" << false;
+        QTest::newRow("TEMP missing folder") << "missing folder" << false;
+        QTest::newRow("link to a file") << "link" << false;
+        QTest::newRow("folder of that name") << "folder" << false;
+        QTest::newRow("another user's file") << "foreign" << false;
+    }
+    void temporaryFolderSource() {
+        QFETCH(QString, kind);
+        QFETCH(bool, fromTemp);
+        Harness h;
+        QTemporaryDir temp;
+        h.select(FinancePotx);
+        const QString source = temp.filePath(h.fileName(FinancePotx));
+        const QByteArray copy = "the TEMP copy " + QByteArray(70000, 't');
+        h.temp = temp.path();
+        if (kind == QLatin1String("present") || kind == QLatin1String("foreign")) {
+            writeFile(source, copy);
+        } else if (kind == QLatin1String("separator")) {
+            writeFile(source, copy);
+            h.temp = temp.path() + QLatin1Char('/');
+        } else if (kind == QLatin1String("unset")) {
+            h.temp.reset();
+        } else if (kind == QLatin1String("empty")) {
+            h.temp = QString();
+        } else if (kind == QLatin1String("missing folder")) {
+            h.temp = temp.filePath(QStringLiteral("missing"));
+        } else if (kind == QLatin1String("link")) {
+            writeFile(temp.filePath(QStringLiteral("real")), copy);
+            QVERIFY(QFile::link(temp.filePath(QStringLiteral("real")), source));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(source));
+        }
+        if (kind == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QCOMPARE(::chown(QFile::encodeName(source).constData(), 65534, 65534), 0);
+        }
+
+        if (fromTemp)
+            h.fake().failing << FinancePotx; // the embedded copy is not even read
+
+        h.form->PushButton1_Click();
+
+        QCOMPARE(readFile(h.target(FinancePotx)),
+                 fromTemp ? copy : FakeStore::embedded(h.fileName(FinancePotx)));
+        QCOMPARE(h.desktop.openedFiles, QStringList{h.target(FinancePotx)});
+        QVERIFY(h.dialogs.messages.empty());
+        QCOMPARE(h.outEntries(), QStringList{h.fileName(FinancePotx)});
+        QCOMPARE(h.form->mousePointer(), MousePointer::Default);
+        QVERIFY(!h.form->isCreating());
+    }
+
+    // An existing folder typed without its final separator still receives the file inside it;
+    // the field keeps the text as typed.
+    void separatorJoin_data() {
+        QTest::addColumn<bool>("finalSeparator");
+        QTest::newRow("with final separator") << true;
+        QTest::newRow("without final separator") << false;
+    }
+    void separatorJoin() {
+        QFETCH(bool, finalSeparator);
+        Harness h;
+        h.select(RiskPot);
+        const QString text = finalSeparator ? h.out.path() + QLatin1Char('/') : h.out.path();
+        h.form->Text1->setText(text);
+
+        h.form->PushButton1_Click();
+
+        const QString expected = h.out.path() + QStringLiteral("/Risk.pot");
+        QCOMPARE(h.desktop.openedFiles, QStringList{expected});
+        QCOMPARE(readFile(expected), FakeStore::embedded(QStringLiteral("Risk.pot")));
+        QVERIFY(!QFileInfo::exists(h.out.path() + QStringLiteral("Risk.pot")));
+        QCOMPARE(h.form->Text1->text(), text);
+        QCOMPARE(ReadSetting(SettingsApplication, ProductName, OutputFolderKey, {}), text);
+        QVERIFY(h.dialogs.messages.empty());
+    }
+
+    // While the file is written, the window shows the hourglass and the command counts as running.
+    void hourglassWhileWriting_data() {
+        QTest::addColumn<int>("position");
+        QTest::newRow("ordinary template") << RiskPot;
+        QTest::newRow("TEMP template") << BusinessPlan;
+    }
+    void hourglassWhileWriting() {
+        QFETCH(int, position);
+        Harness h;
+        h.select(position);
+        int pointerDuring = -1;
+        bool creatingDuring = false;
+        QTimer::singleShot(0, h.form.get(), [&] {
+            pointerDuring = h.form->mousePointer();
+            creatingDuring = h.form->isCreating();
+            h.form->PushButton1_MouseMove(); // hovering leaves the hourglass alone
+        });
+
+        h.form->PushButton1_Click();
+
+        QCOMPARE(pointerDuring, MousePointer::Hourglass);
+        QVERIFY(creatingDuring);
+        QCOMPARE(h.form->mousePointer(), MousePointer::Default);
+        QVERIFY(!h.form->isCreating());
+        QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
+    }
+
+    // A click that arrives while the command runs is ignored.
+    void nestedClickIsIgnored_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QList<int>>("labels");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("button clicked during the write")
+            << "button" << RiskPot << QList<int>{} << 0 << 1;
+        QTest::newRow("handler run during the write")
+            << "handler" << RiskPot << QList<int>{} << 0 << 1;
+        QTest::newRow("TEMP template, button clicked during the write")
+            << "button" << BusinessPlan << QList<int>{} << 0 << 1;
+        QTest::newRow("clicked while the missing-folder message is open")
+            << "message" << RiskPot << QList<int>{} << 1 << 0;
+        QTest::newRow("clicked while the error dialog is open")
+            << "error" << RiskPot << QList<int>{114} << 1 << 1;
+    }
+    void nestedClickIsIgnored() {
+        QFETCH(QString, when);
+        QFETCH(int, position);
+        QFETCH(QList<int>, labels);
+        QFETCH(int, messages);
+        QFETCH(int, opened);
+        Harness h;
+        h.select(position);
+        int nestedRuns = 0;
+        int pointerAfterNested = -1;
+        bool creatingAfterNested = false;
+        auto click = [&] {
+            ++nestedRuns;
+            if (when == QLatin1String("handler"))
+                h.form->PushButton1_Click();
+            else
+                h.form->PushButton1->click();
+            pointerAfterNested = h.form->mousePointer();
+            creatingAfterNested = h.form->isCreating();
+        };
+        if (when == QLatin1String("message")) {
+            h.form->Text1->setText(h.out.filePath(QStringLiteral("missing")));
+            h.dialogs.duringMessage = click;
+        } else if (when == QLatin1String("error")) {
+            h.fake().failing << position;
+            h.dialogs.duringMessage = click;
+        } else {
+            QTimer::singleShot(0, h.form.get(), click);
+        }
+
+        h.form->PushButton1_Click();
+
+        QCOMPARE(nestedRuns, 1);
+        QVERIFY(creatingAfterNested);
+        if (when == QLatin1String("message"))
+            QCOMPARE(pointerAfterNested, MousePointer::Custom);
+        else
+            QCOMPARE(pointerAfterNested, MousePointer::Hourglass);
+        QCOMPARE(h.dialogs.errorLabels(), labels);
+        QCOMPARE(int(h.dialogs.messages.size()), messages);
+        QCOMPARE(int(h.desktop.openedFiles.size()), opened);
+        if (opened)
+            QCOMPARE(h.desktop.openedFiles.front(), h.target(position));
+        QVERIFY(!h.form->isCreating());
+    }
+
+    // Closing the window ends the program; the command does not go on to open the file.
+    void closingDuringWriteOpensNothing() {
+        Harness h;
+        h.select(RiskPot);
+        QTimer::singleShot(0, h.form.get(), [&] { h.form->close(); });
+        h.form->PushButton1_Click();
+        QVERIFY(h.desktop.openedFiles.isEmpty());
+        QVERIFY(h.dialogs.messages.empty());
+        QVERIFY(h.outEntries().filter(QStringLiteral(".part")).isEmpty());
+    }
+
+    // The path is fixed before pending events run: a new selection or folder text that arrives
+    // during the write is kept, but the command opens the file it wrote.
+    void changesDuringWriteDoNotRedirect_data() {
+        QTest::addColumn<bool>("newRow");
+        QTest::addColumn<bool>("newFolder");
+        QTest::newRow("another row selected") << true << false;
+        QTest::newRow("folder text edited") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void changesDuringWriteDoNotRedirect() {
+        QFETCH(bool, newRow);
+        QFETCH(bool, newFolder);
+        Harness h;
+        QTemporaryDir other;
+        h.select(RiskPot);
+        const QString otherText = other.path() + QLatin1Char('/');
+        QTimer::singleShot(0, h.form.get(), [&] {
+            if (newRow)
+                h.select(2);
+            if (newFolder)
+                h.form->Text1->setText(otherText);
+        });
+
+        h.form->PushButton1_Click();
+
+        QCOMPARE(h.desktop.openedFiles, QStringList{h.target(RiskPot)});
+        QCOMPARE(readFile(h.target(RiskPot)), FakeStore::embedded(QStringLiteral("Risk.pot")));
+        QCOMPARE(h.outEntries(), QStringList{QStringLiteral("Risk.pot")});
+        QVERIFY(QDir(other.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        // The changes themselves stand.
+        QCOMPARE(h.form->ListView1->indexOfTopLevelItem(h.form->ListView1->currentItem()) + 1,
+                 newRow ? 2 : RiskPot);
+        if (newFolder) {
+            QCOMPARE(h.form->Text1->text(), otherText);
+            QCOMPARE(ReadSetting(SettingsApplication, ProductName, OutputFolderKey, {}), otherText);
+        }
+        QVERIFY(h.dialogs.messages.empty());
+    }
+
+    // File names the file system may refuse, and names beyond ASCII.
+    void unusualNames_data() {
+        QTest::addColumn<QString>("subfolder");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QList<int>>("labels");
+        QTest::newRow("non-ASCII folder and name") << "Präsentationen 日本"
+                                                   << "Übersicht ü 🎉.pot" << QList<int>{};
+        QTest::newRow("name of 255 bytes")
+            << "" << QString(251, QLatin1Char('n')) + ".pot" << QList<int>{};
+        QTest::newRow("name longer than 255 bytes")
+            << "" << QString(252, QLatin1Char('n')) + ".pot" << QList<int>{116};
+        QTest::newRow("name with NUL") << ""
+                                       << "Ri" + QString(QChar(0)) + "sk.pot" << QList<int>{116};
+        QTest::newRow("name into a missing subfolder") << ""
+                                                       << "missing/Risk.pot" << QList<int>{116};
+    }
+    void unusualNames() {
+        QFETCH(QString, subfolder);
+        QFETCH(QString, fileName);
+        QFETCH(QList<int>, labels);
+        Harness h(std::make_unique<FakeStore>(std::vector<TemplateRecord>{{1, fileName}}));
+        QString folder = h.out.path() + QLatin1Char('/');
+        if (!subfolder.isEmpty()) {
+            QVERIFY(QDir(h.out.path()).mkdir(subfolder));
+            folder += subfolder + QLatin1Char('/');
+        }
+        h.form->Text1->setText(folder);
+
+        h.form->PushButton1_Click();
+
+        QCOMPARE(h.dialogs.errorLabels(), labels);
+        QCOMPARE(h.desktop.openedFiles, QStringList{folder + fileName});
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (labels.isEmpty()) {
+            QCOMPARE(entries, QStringList{fileName});
+            QCOMPARE(readFile(folder + fileName), FakeStore::embedded(fileName));
+        } else {
+            QVERIFY2(entries.isEmpty(), qPrintable(entries.join(QLatin1Char(','))));
+        }
+        QCOMPARE(h.form->mousePointer(), MousePointer::Default);
+        QVERIFY(!h.form->isCreating());
+    }
+};
+
+QTEST_MAIN(CreateCommandTest)
+#include "tst_createcommand.moc"

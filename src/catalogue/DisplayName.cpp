@@ -1,9 +1,8 @@
 #include "catalogue/DisplayName.h"
 
 namespace {
-bool separatesWords(QChar c) {
-    const char16_t u = c.unicode();
-    return u == u' ' || u == 0 || (u >= 9 && u <= 13);
+bool separatesWords(char32_t c) {
+    return c == U' ' || c == 0 || (c >= 9 && c <= 13);
 }
 } // namespace
 
@@ -11,14 +10,25 @@ QString properCase(const QString& text) {
     QString result;
     result.reserve(text.size());
     bool atWordStart = true;
-    for (const QChar c : text) {
-        if (separatesWords(c)) {
-            result += c;
-            atWordStart = true;
-            continue;
+    // By code point, so that letters outside the basic plane (surrogate pairs) change case too;
+    // a lone surrogate is kept as it is.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
         }
-        result += atWordStart ? c.toUpper() : c.toLower();
-        atWordStart = false;
+        const bool separator = separatesWords(c);
+        const char32_t changed = separator     ? c
+                                 : atWordStart ? QChar::toUpper(c)
+                                               : QChar::toLower(c);
+        if (QChar::requiresSurrogates(changed)) {
+            result += QChar(QChar::highSurrogate(changed));
+            result += QChar(QChar::lowSurrogate(changed));
+        } else {
+            result += QChar(changed);
+        }
+        atWordStart = separator;
     }
     return result;
 }

@@ -153,6 +153,8 @@ void Form1::buildControls() {
     setTabOrder(Picture1, PushButton2);
     setTabOrder(PushButton2, Text1);
     setTabOrder(Text1, PushButton7);
+    // The chain still begins with the first control created; the focus starts on the list.
+    ListView1->setFocus();
 
     connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
     connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
@@ -304,7 +306,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         auto* receiver = static_cast<QWidget*>(watched);
         const auto* move = static_cast<QMouseEvent*>(event);
         // A move the receiver ignores travels on to its parents; handle it only where it landed.
-        QWidget* under = childAt(mapFromGlobal(move->globalPosition().toPoint()));
+        // The event's own position is used: a sent event's global position may be stale.
+        QWidget* under = childAt(receiver->mapTo(this, move->position().toPoint()));
         if (receiver == (under ? under : this))
             routeMouseMove(receiver);
     }

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Creating a presentation in the real window: the chosen template lands on the desktop byte for
+# byte and is handed to the registered presentation application; a second create keeps the
+# user's edit and opens the file again; a missing folder is refused with a message.
+# shellcheck disable=SC2317  # helpers defined here are called through poll
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh" "$@"
+
+register_standin
+start_program
+wait_main_window
+shot "started"
+
+row=13
+name=${CATALOGUE[row - 1]}
+source_file="$E2E_SOURCE/resources/templates/$name"
+target="$DESK/$name"
+
+note "create row $row ($name) on the desktop"
+select_row "$row"
+click_create
+opened_once() { dismiss_error_dialogs; [ "$(opened_count)" -ge 1 ]; }
+if poll 20 opened_once; then
+    shot "created"
+    [ -f "$target" ] || fail "$target was not written"
+    if [ -f "$source_file" ]; then
+        cmp "$source_file" "$target" || fail "$target differs from $source_file"
+    else
+        fail "the template $source_file is missing from the source tree"
+    fi
+    [ "$(cat "$OPENED_LOG")" = "$target" ] ||
+        fail "the presentation application was asked to open '$(cat "$OPENED_LOG")', not '$target'"
+else
+    fail "the presentation application was never asked to open anything"
+fi
+
+note "edit the file, create again: the edit stays and the file is opened again"
+if [ -f "$target" ]; then
+    printf 'an edit made by the user\n' >>"$target"
+    cp "$target" "$E2E_TMP/edited"
+    click_create
+    opened_twice() { dismiss_error_dialogs; [ "$(opened_count)" -ge 2 ]; }
+    if poll 20 opened_twice; then
+        cmp "$E2E_TMP/edited" "$target" || fail "the second create changed the edited file"
+        [ "$(sed -n 2p "$OPENED_LOG")" = "$target" ] ||
+            fail "the second request opened '$(sed -n 2p "$OPENED_LOG")', not '$target'"
+    else
+        fail "the second create did not open the file again"
+    fi
+fi
+
+note "a folder that does not exist is refused"
+missing="$E2E_TMP/no such folder/"
+type_folder "$missing"
+field_shows "$missing" || fail "the field shows '$FIELD_TEXT' after typing '$missing'"
+before=$(opened_count)
+touch "$E2E_TMP/before-missing-folder"
+click_create
+if poll 10 window_shown "$APP_TITLE"; then
+    shot "missing-folder-message"
+    press_in_window "$(first_window "$APP_TITLE")" Return
+    poll 5 window_gone "$APP_TITLE" || fail "the message did not close on Return"
+else
+    fail "no message window titled '$APP_TITLE' appeared for a missing folder"
+fi
+dismiss_error_dialogs
+[ ! -e "$missing" ] || fail "the missing folder was created"
+[ "$(opened_count)" -eq "$before" ] || fail "something was opened for a missing folder"
+[ "$(find "$E2E_TMP" -newer "$E2E_TMP/before-missing-folder" -type f -name '*.pot*' | wc -l)" -eq 0 ] ||
+    fail "a template file was written for a missing folder"
+program_running || fail "the program ended"
+
+finish

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     const auto at = [&](double q) { return micros[static_cast<size_t>(q * (micros.size() - 1))]; };
     const double median = at(0.5);
     std::printf("WriteSetting, %d calls of growing texts (microseconds per call)\n", Writes);
+    // The time is mostly the disk's flush of the new file: say where it went.
+    std::printf("store: %s\n", qUtf8Printable(settingsFilePath(SettingsApplication, ProductName)));
     std::printf("median %.0f  p90 %.0f  max %.0f\n", median, at(0.9), micros.back());
     std::printf("target: median < 2 ms\n");
     std::printf("%s\n", median < 2000.0 ? "PASS" : "MISS");

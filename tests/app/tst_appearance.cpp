@@ -206,13 +206,16 @@ private slots:
         QTest::newRow("no file") << "" << false;
         QTest::newRow("hand cursor") << "tests/app/fixtures/hand.cur" << true;
         QTest::newRow("not a cursor") << "tests/app/fixtures/not-a-cursor.cur" << false;
+        QTest::newRow("folder named like the cursor file") << "folder" << false;
     }
     void handCursorFile() {
         QFETCH(QString, fixture);
         QFETCH(bool, loads);
 
         AppFixture f;
-        if (!fixture.isEmpty())
+        if (fixture == QLatin1String("folder"))
+            QVERIFY(QDir(f.appDir.path()).mkdir(QStringLiteral("HAND-M.CUR")));
+        else if (!fixture.isEmpty())
             QVERIFY(f.place(fixture, QStringLiteral("HAND-M.CUR")));
         Form1 form(f.services());
         form.Form_Load();

@@ -4,7 +4,8 @@
 //   showtime [--settle MS] [--title PREFIX] program [args...]
 //
 // Prints one line: "map_ms=<exec to MapNotify> paint_ms=<exec to first drawing in the mapped
-// window> hwm_kb=<VmHWM of the program MS ms after that drawing>", then ends the program.
+// window> cpu_ms=<CPU time the program used until then> hwm_kb=<VmHWM of the program MS ms after
+// that drawing>", then ends the program.
 // The window is the first top-level window mapped whose _NET_WM_PID is the started process (and,
 // with --title, whose title starts with PREFIX, so a message box is not taken for the window).
 // Drawing is seen through the X DAMAGE extension: the first damage after the map is the program's
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fstream>
 #include <poll.h>
 #include <set>
@@ -81,6 +83,25 @@ static long statusKb(pid_t pid, const char* field) {
     return -1;
 }
 
+// CPU time of all the process's threads so far, from the scheduler's nanosecond accounting: unlike
+// the wall-clock times it hardly depends on what else the machine is doing.
+static double cpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+            double ns = 0;
+            if (in >> ns)
+                total += ns / 1e6;
+        }
+        closedir(dir);
+    }
+    return total;
+}
+
 static int ignoreErrors(Display*, XErrorEvent*) {
     return 0; // a window may be gone before we ask about it
 }
@@ -126,7 +147,7 @@ int main(int argc, char** argv) {
 
     std::set<Window> watched;
     Window shown = 0;
-    double mapMs = -1, paintMs = -1;
+    double mapMs = -1, paintMs = -1, paintCpuMs = -1;
     const double deadline = start + 30000;
     while (paintMs < 0) {
         if (!XPending(dpy)) {
@@ -164,8 +185,10 @@ int main(int argc, char** argv) {
         } else if (e.type == damageEvent + XDamageNotify) {
             const auto* d = reinterpret_cast<XDamageNotifyEvent*>(&e);
             XDamageSubtract(dpy, d->damage, None, None);
-            if (shown && d->drawable == shown)
+            if (shown && d->drawable == shown) {
                 paintMs = nowMs() - start;
+                paintCpuMs = cpuMs(child);
+            }
         }
     }
 
@@ -174,7 +197,8 @@ int main(int argc, char** argv) {
     kill(child, SIGTERM);
     int status;
     waitpid(child, &status, 0);
-    std::printf("map_ms=%.1f paint_ms=%.1f hwm_kb=%ld\n", mapMs, paintMs, hwm);
+    std::printf("map_ms=%.1f paint_ms=%.1f cpu_ms=%.1f hwm_kb=%ld\n", mapMs, paintMs, paintCpuMs,
+                hwm);
     XCloseDisplay(dpy);
     return 0;
 }

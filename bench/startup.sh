@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the program against bench/minimal_window (the same controls,
 # nothing else), run alternately N times each in one X server, measured from outside by
-# bench/showtime: exec -> window mapped, exec -> first paint, VmHWM 0.5 s after the first paint.
+# bench/showtime: exec -> window mapped, exec -> first paint, CPU time used until that paint,
+# VmHWM 0.5 s after it. Medians of each.
 #
 #   bench/startup.sh [build dir=build] [N=20]
 #
-# Runs under its own Xvfb unless RUN_ON_DISPLAY=1. HOME and the XDG folders are temporary, with a
+# Runs under its own Xvfb (-noreset: a server reset between runs would refuse the next start)
+# unless RUN_ON_DISPLAY=1. HOME and the XDG folders are temporary, with a
 # stand-in presentation application and web browser registered, so no user settings are touched,
 # the start-up probe passes and the one-in-a-hundred home page opens nothing.
 set -euo pipefail
@@ -14,7 +16,7 @@ build="$(cd "${1:-$root/build}" && pwd)"
 runs="${2:-20}"
 
 if [ "${RUN_ON_DISPLAY:-0}" != 1 ]; then
-  exec env RUN_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
+  exec env RUN_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$build" "$runs"
 fi
 
 for f in src/quorvane bench/minimal_window bench/showtime; do
@@ -75,15 +77,17 @@ median() { # label field
     awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 echo "runs: $runs of each, alternating; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-10s %12s %14s %12s\n' program map_ms paint_ms hwm_kb
+printf '%-10s %10s %10s %10s %10s\n' program map_ms paint_ms cpu_ms hwm_kb
 for p in quorvane minimal; do
-  printf '%-10s %12s %14s %12s\n' "$p" "$(median "$p" map_ms)" "$(median "$p" paint_ms)" \
-    "$(median "$p" hwm_kb)"
+  printf '%-10s %10s %10s %10s %10s\n' "$p" "$(median "$p" map_ms)" "$(median "$p" paint_ms)" \
+    "$(median "$p" cpu_ms)" "$(median "$p" hwm_kb)"
 done
 awk -v qm="$(median quorvane map_ms)" -v mm="$(median minimal map_ms)" \
     -v qp="$(median quorvane paint_ms)" -v mp="$(median minimal paint_ms)" \
+    -v qc="$(median quorvane cpu_ms)" -v mc="$(median minimal cpu_ms)" \
     -v qh="$(median quorvane hwm_kb)" -v mh="$(median minimal hwm_kb)" 'BEGIN {
-  printf "ratio to mapped: %.2f   ratio to first paint: %.2f   extra peak memory: %.1f MB\n",
-    qm / mm, qp / mp, (qh - mh) / 1024 }'
+  printf "ratios (program / minimal): mapped %.2f, first paint %.2f, CPU time %.2f\n",
+    qm / mm, qp / mp, qc / mc
+  printf "extra peak memory (VmHWM): %.1f MB\n", (qh - mh) / 1024 }'
 if [ -n "${STARTUP_LOG:-}" ]; then cp "$log" "$STARTUP_LOG"; fi
 rm -f "$log" "$log.err"

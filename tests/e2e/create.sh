@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Creating a presentation in the real window: the chosen template lands on the desktop byte for
 # byte and is handed to the registered presentation application; a second create keeps the
-# user's edit and opens the file again; a missing folder is refused with a message.
+# user's edit and opens the file again; a copy in TEMP is used for the templates that may come
+# from there; a missing folder is refused with a message; Help answers.
 # shellcheck disable=SC2317  # helpers defined here are called through poll
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
@@ -10,6 +11,7 @@ register_standin
 start_program
 wait_main_window
 shot "started"
+shot_preview "preview-row1"
 
 row=13
 name=${CATALOGUE[row - 1]}
@@ -18,6 +20,8 @@ target="$DESK/$name"
 
 note "create row $row ($name) on the desktop"
 select_row "$row"
+shot_preview "preview-row$row"
+previews_differ "preview-row1" "preview-row$row" || fail "the preview did not change with the selection"
 click_create
 opened_once() { dismiss_error_dialogs; [ "$(opened_count)" -ge 1 ]; }
 if poll 20 opened_once; then
@@ -49,6 +53,19 @@ if [ -f "$target" ]; then
     fi
 fi
 
+note "a template that may come from TEMP is taken from there when a copy is there"
+row=12
+name=${CATALOGUE[row - 1]}
+printf 'a copy of %s placed in TEMP\n' "$name" >"$TEMP/$name"
+select_row "$row"
+click_create
+opened_temp_copy() { dismiss_error_dialogs; grep -Fxq -- "$DESK/$name" "$OPENED_LOG"; }
+if poll 20 opened_temp_copy; then
+    cmp "$TEMP/$name" "$DESK/$name" || fail "$DESK/$name is not the copy from TEMP"
+else
+    fail "$DESK/$name was never opened"
+fi
+
 note "a folder that does not exist is refused"
 missing="$E2E_TMP/no such folder/"
 type_folder "$missing"
@@ -68,6 +85,17 @@ dismiss_error_dialogs
 [ "$(opened_count)" -eq "$before" ] || fail "something was opened for a missing folder"
 [ "$(find "$E2E_TMP" -newer "$E2E_TMP/before-missing-folder" -type f -name '*.pot*' | wc -l)" -eq 0 ] ||
     fail "a template file was written for a missing folder"
+
+note "Help shows its message, which closes on Return"
+click_at "$HELP_X" "$HELP_Y"
+if poll 10 window_shown "$APP_TITLE"; then
+    shot "help-message"
+    press_in_window "$(first_window "$APP_TITLE")" Return
+    poll 5 window_gone "$APP_TITLE" || fail "the Help message did not close on Return"
+else
+    fail "no message window titled '$APP_TITLE' appeared for Help"
+fi
+dismiss_error_dialogs
 program_running || fail "the program ended"
 
 finish

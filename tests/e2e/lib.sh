@@ -26,6 +26,7 @@ readonly CATALOGUE=(
 # Window layout in client pixels (the window has no frame: there is no window manager).
 readonly LIST_ROW1_X=100 LIST_ROW1_Y=67
 readonly CREATE_X=284 CREATE_Y=658
+readonly HELP_X=284 HELP_Y=21
 readonly FIELD_X=200 FIELD_Y=615
 readonly BROWSE_X=525 BROWSE_Y=615
 
@@ -202,6 +203,17 @@ poll() {
 }
 
 shot() { import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
+
+# The preview area of the main window (Picture1) as an image file NAME.png.
+shot_preview() {
+    import -window "$MAIN" -crop 552x409+8+170 +repage "$SHOTS/$1.png" 2>/dev/null
+}
+# Succeeds when two preview shots differ in more than a few pixels.
+previews_differ() {
+    local changed
+    changed=$(compare -metric AE "$SHOTS/$1.png" "$SHOTS/$2.png" "$SHOTS/$1-$2.png" 2>&1 || true)
+    [ "${changed%% *}" -gt 100 ] 2>/dev/null
+}
 
 # Visible top-level windows whose name is exactly TITLE.
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }

@@ -1,32 +1,34 @@
 # Desktop integration and the Debian package. Included at the end of the top-level CMakeLists.txt,
 # after src/ has installed the program into QUORVANE_INSTALL_PKGLIBDIR.
+# Linux only: on Windows the program and its optional files stay together in bin/.
+if(NOT (UNIX AND NOT APPLE))
+    return()
+endif()
 set(quorvane_res ${PROJECT_SOURCE_DIR}/resources)
 
-if(UNIX AND NOT APPLE)
-    # bin/quorvane is a relative link, so the tree can be moved (DESTDIR, cpack staging) and the
-    # program still finds HAND-M.CUR and x/o.cjs beside the real binary: Qt resolves the link.
-    file(RELATIVE_PATH quorvane_link_target
-         /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${QUORVANE_INSTALL_PKGLIBDIR}/quorvane)
-    install(CODE "
-        set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-        file(MAKE_DIRECTORY \"\${bindir}\")
-        message(STATUS \"Installing: \${bindir}/quorvane -> ${quorvane_link_target}\")
-        file(CREATE_LINK \"${quorvane_link_target}\" \"\${bindir}/quorvane\" SYMBOLIC)
-        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorvane\")
-    ")
+# bin/quorvane is a relative link, so the tree can be moved (DESTDIR, cpack staging) and the
+# program still finds HAND-M.CUR and x/o.cjs beside the real binary: Qt resolves the link.
+file(RELATIVE_PATH quorvane_link_target
+     /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${QUORVANE_INSTALL_PKGLIBDIR}/quorvane)
+install(CODE "
+    set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${bindir}\")
+    message(STATUS \"Installing: \${bindir}/quorvane -> ${quorvane_link_target}\")
+    file(CREATE_LINK \"${quorvane_link_target}\" \"\${bindir}/quorvane\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorvane\")
+")
 
-    install(FILES ${quorvane_res}/desktop/quorvane.desktop
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${quorvane_res}/desktop/quorvane.metainfo.xml
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    foreach(size 32 48 128 256)
-        install(FILES ${quorvane_res}/icons/quorvane-${size}.png
-                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-                RENAME quorvane.png)
-    endforeach()
-    install(FILES ${quorvane_res}/icons/quorvane.svg
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-endif()
+install(FILES ${quorvane_res}/desktop/quorvane.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${quorvane_res}/desktop/quorvane.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 32 48 128 256)
+    install(FILES ${quorvane_res}/icons/quorvane-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME quorvane.png)
+endforeach()
+install(FILES ${quorvane_res}/icons/quorvane.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # cpack -G DEB
 set(CPACK_PACKAGE_NAME quorvane)

@@ -29,6 +29,8 @@ foreach(size 32 48 128 256)
 endforeach()
 install(FILES ${quorvane_res}/icons/quorvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Debian wants every package to carry its licence terms here.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # cpack -G DEB
 set(CPACK_PACKAGE_NAME quorvane)

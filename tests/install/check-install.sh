@@ -24,6 +24,7 @@ expected=(
   share/icons/hicolor/128x128/apps/quorvane.png
   share/icons/hicolor/256x256/apps/quorvane.png
   share/icons/hicolor/scalable/apps/quorvane.svg
+  share/doc/quorvane/copyright
 )
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] && [ -s "$prefix/$f" ] || problem "missing or empty: $f"

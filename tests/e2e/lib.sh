@@ -115,6 +115,9 @@ trap 'exit 130' INT TERM
 
 # Ends the script: passes only when no check failed.
 finish() {
+    local pages=0
+    [ ! -f "$BROWSER_LOG" ] || pages=$(wc -l <"$BROWSER_LOG")
+    [ "$pages" -le "$E2E_STARTS" ] || fail "the home page was opened $pages times in $E2E_STARTS starts"
     if [ "$E2E_FAILURES" -ne 0 ]; then
         echo "$E2E_NAME: $E2E_FAILURES check(s) failed" >&2
         exit 1
@@ -123,18 +126,49 @@ finish() {
     exit 0
 }
 
-# --- the stand-in presentation application ---------------------------------------------------
+# --- stand-in applications --------------------------------------------------------------------
+
+readonly BROWSER_LOG="$E2E_TMP/browser.log"
+readonly BROWSER_ID="quorvane-e2e-browser.desktop"
+E2E_STARTS=0
+
+# A program NAME that records each request, one line per request, in LOG.
+make_recorder() {
+    mkdir -p "$E2E_TMP/bin"
+    cat >"$E2E_TMP/bin/$1" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>"$2"
+EOF
+    chmod +x "$E2E_TMP/bin/$1"
+}
+
+# mimeapps.list with the stand-in browser and the given further default lines.
+write_defaults() {
+    {
+        printf '[Default Applications]\n'
+        printf 'x-scheme-handler/%s=%s\n' http "$BROWSER_ID" https "$BROWSER_ID"
+        [ $# -eq 0 ] || printf '%s\n' "$@"
+    } >"$XDG_CONFIG_HOME/mimeapps.list"
+}
+
+# On one start in a hundred the program opens the maker's home page. A stand-in browser takes
+# it, so that no real browser starts and no launch failure shows up at random.
+make_recorder standin-browser "$BROWSER_LOG"
+cat >"$XDG_DATA_HOME/applications/$BROWSER_ID" <<EOF
+[Desktop Entry]
+Type=Application
+Name=Browser stand-in
+Exec=$E2E_TMP/bin/standin-browser %u
+MimeType=x-scheme-handler/http;x-scheme-handler/https;
+NoDisplay=true
+EOF
+write_defaults
 
 # Registers a presentation application the way a real one is registered: a desktop entry for
 # the two template types, made their default in mimeapps.list. It only records what it is asked
 # to open, one line per request.
 register_standin() {
-    mkdir -p "$E2E_TMP/bin"
-    cat >"$E2E_TMP/bin/standin-presentation" <<EOF
-#!/bin/sh
-printf '%s\n' "\$*" >>"$OPENED_LOG"
-EOF
-    chmod +x "$E2E_TMP/bin/standin-presentation"
+    make_recorder standin-presentation "$OPENED_LOG"
     cat >"$XDG_DATA_HOME/applications/$STANDIN_ID" <<EOF
 [Desktop Entry]
 Type=Application
@@ -143,11 +177,8 @@ Exec=$E2E_TMP/bin/standin-presentation %f
 MimeType=application/vnd.ms-powerpoint;application/vnd.openxmlformats-officedocument.presentationml.template;
 NoDisplay=true
 EOF
-    cat >"$XDG_CONFIG_HOME/mimeapps.list" <<EOF
-[Default Applications]
-application/vnd.ms-powerpoint=$STANDIN_ID
-application/vnd.openxmlformats-officedocument.presentationml.template=$STANDIN_ID
-EOF
+    write_defaults "application/vnd.ms-powerpoint=$STANDIN_ID" \
+        "application/vnd.openxmlformats-officedocument.presentationml.template=$STANDIN_ID"
     # Another installed presentation program (in /usr/share) must not be the one chosen.
     local type out
     for type in application/vnd.ms-powerpoint \
@@ -182,7 +213,7 @@ expect_no_default() {
 # No presentation application at all: no entry and empty defaults.
 register_nothing() {
     rm -f "$XDG_DATA_HOME/applications/$STANDIN_ID"
-    printf '[Default Applications]\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+    write_defaults
     private_data_dirs_only
     expect_no_default
 }
@@ -254,6 +285,7 @@ press_in_window() {
 }
 
 start_program() {
+    E2E_STARTS=$((E2E_STARTS + 1))
     # Window ids are handed out again to the next program run.
     E2E_ERROR_IDS=" "
     "$E2E_PROGRAM" >>"$E2E_TMP/program.log" 2>&1 &

@@ -166,7 +166,7 @@ function greenWaves(W, H, dark, seed = 3) {
 
 // 2 Business District: dusk sky over layered skylines with lit windows.
 designs.push(design({
-  index: 2, name: 'Business District', file: 'Business District.pot',
+  index: 2, marker: 'rect', name: 'Business District', file: 'Business District.pot',
   fonts: { head: 'Calibri', body: 'Calibri' }, headBold: true,
   colors: { dk1: '1C1C28', lt1: 'FFFFFF', dk2: '23264F', lt2: 'F3F2F8', accent1: '3B3F8C', accent2: 'E8756A', accent3: 'F2A65A', accent4: '2A9D8F', accent5: '6C6F93', accent6: '8E4A7E' },
   titleColor: '23264F', bodyColor: '2E2F3E', accentText: '3B3F8C', gridColor: 'DDDCE8', cardFill: 'FFFFFF', cardLine: 'DDDCE8', bullet: '25B8',
@@ -200,7 +200,7 @@ function district(W, H, seed, horizon) {
 
 // 3 Business Growth: rising bars and an upward arrow on fresh white and green.
 designs.push(design({
-  index: 3, name: 'Business Growth', file: 'Business Growth.pot',
+  index: 3, marker: 'diamond', name: 'Business Growth', file: 'Business Growth.pot',
   fonts: { head: 'Verdana', body: 'Arial' }, headBold: true,
   colors: { dk1: '1F2A24', lt1: 'FFFFFF', dk2: '155E49', lt2: 'EFF7F2', accent1: '2E9E6B', accent2: 'F39C33', accent3: '1B6F8A', accent4: '9BCB5B', accent5: '155E49', accent6: 'E4572E' },
   titleColor: '155E49', bodyColor: '2A332E', accentText: '2E9E6B', gridColor: 'DCE9E1', cardFill: 'F4FAF6', cardLine: 'D5E8DC', bullet: '25B2',
@@ -292,7 +292,7 @@ function blueprint(W, H, full) {
 
 // 5 Business Strategy: chess pieces on a perspective board, charcoal and burgundy.
 designs.push(design({
-  index: 5, name: 'Business Strategy', file: 'Business Strategy.pot',
+  index: 5, marker: 'diamond', name: 'Business Strategy', file: 'Business Strategy.pot',
   fonts: { head: 'Cambria', body: 'Cambria' }, headBold: true,
   colors: { dk1: '1E1F24', lt1: 'FFFFFF', dk2: '2A2D34', lt2: 'F4F1EC', accent1: '8E1B2E', accent2: 'C8A165', accent3: '3C5A73', accent4: '5E6B5A', accent5: 'A35C3E', accent6: '6E6A86' },
   titleColor: '2A2D34', bodyColor: '2C2C30', accentText: '8E1B2E', gridColor: 'E3DDD3', cardFill: 'FFFFFF', cardLine: 'E0D7C8', bullet: '25C6',
@@ -380,7 +380,7 @@ function businesswoman(fill, accent) {
 
 // 6 Businessman Silhouette: a businessman against a large setting sun.
 designs.push(design({
-  index: 6, name: 'Businessman Silhouette', file: 'Businessman Silhouette.pot',
+  index: 6, marker: 'rect', name: 'Businessman Silhouette', file: 'Businessman Silhouette.pot',
   fonts: { head: 'Arial', body: 'Arial' }, headBold: true,
   colors: { dk1: '2A1A22', lt1: 'FFFFFF', dk2: '4A1F36', lt2: 'FFF6EC', accent1: 'D9542B', accent2: 'F2A541', accent3: '4A1F36', accent4: '8F3B5C', accent5: '3E6E8E', accent6: '7D8C4A' },
   titleColor: '4A1F36', bodyColor: '33252B', accentText: 'D9542B', gridColor: 'EADCD2', cardFill: 'FFFFFF', cardLine: 'EAD7C8', bullet: '25A0',
@@ -414,7 +414,7 @@ function sunsetMan(W, H, k) {
 
 // 7 Businesswoman Silhouette: a businesswoman framed by a rose circle and teal facets.
 designs.push(design({
-  index: 7, name: 'Businesswoman Silhouette', file: 'Businesswoman Silhouette.pot',
+  index: 7, marker: 'diamond', name: 'Businesswoman Silhouette', file: 'Businesswoman Silhouette.pot',
   fonts: { head: 'Georgia', body: 'Verdana' }, headItalic: true,
   colors: { dk1: '2B1D2A', lt1: 'FFFFFF', dk2: '5B2151', lt2: 'F8F1F5', accent1: '1F7A8C', accent2: 'B83B73', accent3: 'C75D86', accent4: '5B2151', accent5: 'F0B44C', accent6: '6B8F71' },
   titleColor: '5B2151', bodyColor: '33272F', accentText: '1F7A8C', gridColor: 'EADCE4', cardFill: 'FFFFFF', cardLine: 'EBD7E2', bullet: '25C6',
@@ -453,7 +453,7 @@ function womanArt(W, H, k) {
 
 // 8 Chilly Market: frosty gradient, snowflakes and ice crystals, a cooling trend line.
 designs.push(design({
-  index: 8, name: 'Chilly Market', file: 'Chilly Market.pot',
+  index: 8, marker: 'rect', name: 'Chilly Market', file: 'Chilly Market.pot',
   fonts: { head: 'Verdana', body: 'Calibri' }, headBold: true,
   colors: { dk1: '15283A', lt1: 'FFFFFF', dk2: '173F5F', lt2: 'EEF6FB', accent1: '2D7FB8', accent2: '5BC0EB', accent3: '173F5F', accent4: '9BB1C4', accent5: 'D1495B', accent6: '7A9E9F' },
   titleColor: '173F5F', bodyColor: '1F3347', accentText: '2D7FB8', gridColor: 'D6E6F0', cardFill: 'FFFFFF', cardLine: 'CFE2EE', bullet: '2744',
@@ -511,7 +511,7 @@ designs.push(design({
   colors: { dk1: '222629', lt1: 'FFFFFF', dk2: '2F3437', lt2: 'F2F0EC', accent1: 'E0A43A', accent2: '4A6274', accent3: 'B5603E', accent4: '8A9199', accent5: '2F3437', accent6: '6F8F6A' },
   titleColor: '2F3437', bodyColor: '2E3236', accentText: 'B5603E', gridColor: 'DFDCD6', cardFill: 'FFFFFF', cardLine: 'DCD8D1', bullet: '25B6',
   sizes: { cover: 46, title: 34, body: 22, section: 40 },
-  timelineMono: false, marker: 'square',
+  marker: 'rect',
   geo: { title: { t: [0.6, 0.6, 6.2, 1.6], s: [0.6, 2.25, 6.0, 0.8], tc: 'FFFFFF', sc: 'F3C77A' }, section: { t: [0.6, 0.6, 6.2, 1.5], s: [0.6, 2.15, 6.0, 0.8], tc: 'FFFFFF', sc: 'F3C77A' } },
   art: {
     title: (W, H) => stairs(W, H, 91, 9),
@@ -665,9 +665,9 @@ function glass(W, H, seed) {
 
 // 13 Risk: dark charcoal, a likelihood x impact heat map and hazard stripes.
 designs.push(design({
-  index: 13, name: 'Risk', file: 'Risk.pot', thumb: [960, 720],
+  index: 13, marker: 'rect', name: 'Risk', file: 'Risk.pot', thumb: [960, 720],
   fonts: { head: 'Arial', body: 'Arial' }, headBold: true,
-  colors: { dk1: '1E1E24', lt1: 'FFFFFF', dk2: '2E2E3A', lt2: 'F3F3F1', accent1: 'D7263D', accent2: 'F49D37', accent3: '2E2E3A', accent4: '3F8E4F', accent5: 'F4D35E', accent6: '1B998B' },
+  colors: { dk1: '1E1E24', lt1: 'FFFFFF', dk2: '2E2E3A', lt2: 'F3F3F1', accent1: 'D7263D', accent2: 'F49D37', accent3: '2E2E3A', accent4: '3F8E4F', accent5: '1B998B', accent6: 'F4D35E' },
   titleColor: '2E2E3A', bodyColor: '2A2A30', accentText: 'D7263D', gridColor: 'DDDDD8', cardFill: 'FFFFFF', cardLine: 'DDDDD8', bullet: '25B2',
   sizes: { cover: 54, title: 32, body: 22, section: 44, sub: 22 },
   geo: { title: { t: [0.6, 1.5, 5.0, 1.6], s: [0.6, 3.35, 5.0, 1.2], tc: 'FFFFFF', sc: 'F4D35E' }, section: { t: [0.6, 1.4, 5.0, 1.8], s: [0.6, 3.45, 5.0, 1.0], tc: 'FFFFFF', sc: 'F4D35E' } },
@@ -762,10 +762,10 @@ function selling(W, H, full) {
 
 // 15 Taking care of business: slate and orange, interlocking gears and a checklist.
 designs.push(design({
-  index: 15, name: 'Taking care of business', file: 'Taking care of business.pot',
+  index: 15, marker: 'rect', name: 'Taking care of business', file: 'Taking care of business.pot',
   fonts: { head: 'Georgia', body: 'Arial' }, headBold: true,
   colors: { dk1: '1F2A36', lt1: 'FFFFFF', dk2: '2C3E50', lt2: 'F2F4F5', accent1: 'E67E22', accent2: '2C3E50', accent3: '16A085', accent4: '95A5A6', accent5: 'C0392B', accent6: '2980B9' },
-  titleColor: '2C3E50', bodyColor: '26323D', accentText: 'E67E22', gridColor: 'DDE2E5', cardFill: 'FFFFFF', cardLine: 'DDE2E5', bullet: '2714', cardShape: 'round',
+  titleColor: '2C3E50', bodyColor: '26323D', accentText: 'E67E22', gridColor: 'DDE2E5', cardFill: 'FFFFFF', cardLine: 'DDE2E5', bullet: '2714',
   sizes: { cover: 38, title: 30, body: 22, section: 36 },
   geo: { title: { t: [0.6, 0.55, 8.8, 1.8], s: [0.6, 2.4, 8.8, 0.8], tc: 'FFFFFF', sc: 'F5B971' }, section: { t: [0.6, 0.6, 8.8, 1.6], s: [0.6, 2.3, 8.8, 0.8], tc: 'FFFFFF', sc: 'F5B971' } },
   art: {
@@ -821,7 +821,7 @@ function gearsArt(W, H, full) {
 
 // 16 Weathered Book: aged parchment with stains, a stitched spine and ornamental rules.
 designs.push(design({
-  index: 16, name: 'Weathered Book', file: 'Weathered Book.pot', jpegQuality: 72,
+  index: 16, marker: 'diamond', name: 'Weathered Book', file: 'Weathered Book.pot', jpegQuality: 72,
   fonts: { head: 'Times New Roman', body: 'Georgia' }, headItalic: true, headBold: true,
   colors: { dk1: '3B2A1E', lt1: 'FFFFFF', dk2: '4A3222', lt2: 'F1E6CF', accent1: '8B3A2B', accent2: '6B6B3A', accent3: 'B08D57', accent4: '4A3222', accent5: '5E7A7D', accent6: 'A0522D' },
   titleColor: '4A3222', bodyColor: '3B2A1E', accentText: '8B3A2B', gridColor: 'D9C9A8', cardFill: 'FBF4E4', cardLine: 'C9B68F', bullet: '2767', markerRing: 'F1E6CF', lineColor: '8C7355',

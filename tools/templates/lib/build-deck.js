@@ -239,15 +239,19 @@ function timeline(s, pptx, d, steps, bc) {
   steps.forEach((st, i) => {
     const cx = x0 + colW * i + colW / 2;
     const col = d.timelineMono ? d.colors.accent1 : A[i % A.length];
-    const shape = d.marker === 'diamond' ? pptx.ShapeType.diamond : d.marker === 'square' ? pptx.ShapeType.rect : pptx.ShapeType.ellipse;
+    // LibreOffice's binary export mangles preset geometries other than the
+    // rectangle, so .pot designs use squares, plain or turned into diamonds.
+    const turned = d.marker === 'diamond';
+    const shape = d.marker ? pptx.ShapeType.rect : pptx.ShapeType.ellipse;
+    const side = turned ? 0.56 : d.marker ? 0.68 : 0.76;
+    // Marker and number are separate objects so the number stays a plain text box.
+    const marker = { x: cx - side / 2, y: lineY - side / 2, w: side, h: side };
+    s.addShape(shape, { ...marker, rotate: turned ? 45 : 0, fill: { color: col }, line: { color: d.markerRing || 'FFFFFF', width: 2 } });
     s.addText(String(i + 1), {
-      shape,
       x: cx - 0.38,
       y: lineY - 0.38,
       w: 0.76,
       h: 0.76,
-      fill: { color: col },
-      line: { color: d.markerRing || 'FFFFFF', width: 2 },
       fontFace: d.fonts.head,
       fontSize: 20,
       bold: true,

@@ -1,0 +1,286 @@
+#include "app/Failure.h"
+#include "app/PictureBox.h"
+#include "catalogue/DisplayName.h"
+#include "support/Fakes.h"
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+// A store whose file name lookup fails for one entry, as a broken image tag would.
+class FailingNameStore : public TemplateStore {
+public:
+    explicit FailingNameStore(int failing)
+        : failing_(failing) {}
+    QString fileName(int index) const override {
+        if (index == failing_)
+            throw Failure(QStringLiteral("Name lookup failed"));
+        return TemplateStore::fileName(index);
+    }
+
+private:
+    int failing_;
+};
+
+// A window over a store of the test's choosing, with the fixture's recorders.
+struct Window {
+    Form1Fixture fixture;
+    std::unique_ptr<Form1> form;
+
+    explicit Window(const TemplateStore* store = nullptr) {
+        form = std::make_unique<Form1>(
+            store ? Form1Services{fixture.desktop, fixture.dialogs, *store, fixture.skin,
+                                  [] { return 0.5; }, fixture.appDir.path(),
+                                  [] { return std::optional<QString>(); }}
+                  : fixture.services());
+        form->Form_Load();
+    }
+    QTreeWidget* list() const { return form->ListView1; }
+    QStringList rows() const {
+        QStringList texts;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            texts << list()->topLevelItem(i)->text(0);
+        return texts;
+    }
+    int selectedRow() const {
+        const QList<QTreeWidgetItem*> selected = list()->selectedItems();
+        return selected.size() == 1 ? list()->indexOfTopLevelItem(selected.first()) + 1 : 0;
+    }
+    bool show() {
+        form->show();
+        return QTest::qWaitForWindowExposed(form.get());
+    }
+    void clickRow(int k) {
+        QTreeWidgetItem* item = list()->topLevelItem(k - 1);
+        list()->scrollToItem(item);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualItemRect(item).center());
+    }
+};
+
+QStringList displayNames(const TemplateStore& store, int leftOut = 0) {
+    QStringList names;
+    for (int k = 1; k <= store.count(); ++k)
+        if (k != leftOut)
+            names << DisplayName(store.fileName(k));
+    return names;
+}
+
+} // namespace
+
+class TestCatalogueList : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fillListsEveryEntryInStoreOrder();
+    void rowsAreNeitherSortedNorEdited();
+    void clickedRowIsPreviewedUnscaled_data();
+    void clickedRowIsPreviewedUnscaled();
+    void previewFollowsKeyboardSelection();
+    void emptyStoreGivesHeaderOnly();
+    void failingRowIsLeftOut_data();
+    void failingRowIsLeftOut();
+    void failingThumbnailIsReportedAndStartUpGoesOn();
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+void TestCatalogueList::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(settingsDir_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+}
+
+void TestCatalogueList::fillListsEveryEntryInStoreOrder() {
+    Window w;
+    QCOMPARE(w.fixture.dialogs.messages.size(), size_t(0));
+
+    QCOMPARE(w.list()->columnCount(), 1);
+    QVERIFY(!w.list()->isHeaderHidden());
+    QCOMPARE(w.list()->headerItem()->text(0), QStringLiteral("Presentations"));
+    QCOMPARE(w.list()->header()->sectionSize(0), 466); // 7000 twips
+
+    const QStringList rows = w.rows();
+    QCOMPARE(rows.size(), 16);
+    QCOMPARE(rows, displayNames(w.fixture.store));
+    QCOMPARE(rows.first(), QStringLiteral("Big Business (2007)"));
+    QCOMPARE(rows.at(12), QStringLiteral("Risk (2003)"));
+    QCOMPARE(rows.last(), QStringLiteral("Weathered Book (2003)"));
+    for (int i = 0; i < w.list()->topLevelItemCount(); ++i)
+        QVERIFY(w.list()->topLevelItem(i)->icon(0).isNull());
+
+    // Row 1 is selected and previewed; only its thumbnail was decoded at start-up.
+    QCOMPARE(w.selectedRow(), 1);
+    QCOMPARE(w.list()->currentItem(), w.list()->topLevelItem(0));
+    QCOMPARE(w.form->Picture1->picture().cacheKey(), w.fixture.store.thumbnail(1).cacheKey());
+    QCOMPARE(w.fixture.store.decodedThumbnails(), 1);
+}
+
+void TestCatalogueList::rowsAreNeitherSortedNorEdited() {
+    Window w;
+    QVERIFY(w.show());
+    const QStringList before = w.rows();
+
+    // A click on the header does not re-order the rows.
+    QHeaderView* header = w.list()->header();
+    const QPoint onHeader(header->sectionViewportPosition(0) + 10, header->height() / 2);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, onHeader);
+        QCOMPARE(w.rows(), before);
+    }
+
+    // Neither a request to edit nor the edit key opens an editor on a row.
+    QTreeWidgetItem* item = w.list()->topLevelItem(2);
+    QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
+    w.list()->editItem(item);
+    w.list()->setFocus();
+    w.list()->setCurrentItem(item);
+    QTest::keyClick(w.list(), Qt::Key_F2);
+    w.clickRow(3);
+    QTest::mouseDClick(w.list()->viewport(), Qt::LeftButton, {},
+                       w.list()->visualItemRect(item).center());
+    QVERIFY(w.list()->findChildren<QLineEdit*>().isEmpty());
+    QCOMPARE(w.rows(), before);
+}
+
+void TestCatalogueList::clickedRowIsPreviewedUnscaled_data() {
+    QTest::addColumn<int>("row");
+    QTest::newRow("larger than the box (960x720)") << 13;
+    QTest::newRow("shorter than the box (550x309)") << 4;
+    QTest::newRow("first row again") << 1;
+}
+
+// The preview draws the picture at its own size from the top-left corner inside the 1 px frame,
+// cut off at the box's edges; the box keeps its size.
+void TestCatalogueList::clickedRowIsPreviewedUnscaled() {
+    QFETCH(int, row);
+    Window w;
+    QVERIFY(w.show());
+    PictureBox* box = w.form->Picture1;
+    const QRect boxGeometry = box->geometry();
+    w.clickRow(row == 1 ? 13 : 1); // start from some other picture
+
+    w.clickRow(row);
+    QCOMPARE(w.selectedRow(), row);
+    const QImage thumbnail = w.fixture.store.thumbnail(row);
+    QCOMPARE(box->picture().cacheKey(), thumbnail.cacheKey());
+    QCOMPARE(box->geometry(), boxGeometry);
+
+    const QRect inside = box->contentsRect();
+    QCOMPARE(inside, box->rect().adjusted(1, 1, -1, -1));
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect visible =
+        QRect(QPoint(0, 0), thumbnail.size()).intersected(QRect(QPoint(0, 0), inside.size()));
+    QCOMPARE(shown.copy(visible.translated(inside.topLeft())),
+             thumbnail.copy(visible).convertToFormat(QImage::Format_RGB32));
+    if (thumbnail.height() < inside.height()) {
+        // Below a short picture the box shows its background, not a stretched picture.
+        const QRgb background = box->palette().color(QPalette::Base).rgb();
+        for (int x = inside.left(); x < inside.left() + visible.width(); x += 50)
+            QCOMPARE(shown.pixel(x, inside.top() + thumbnail.height()), background);
+    }
+
+    // Clicking the same row again shows the same picture without decoding it again.
+    const int decoded = w.fixture.store.decodedThumbnails();
+    w.clickRow(row);
+    QCOMPARE(box->picture().cacheKey(), thumbnail.cacheKey());
+    QCOMPARE(w.fixture.store.decodedThumbnails(), decoded);
+    QCOMPARE(w.fixture.dialogs.messages.size(), size_t(0));
+}
+
+// The preview shows the selected row's thumbnail also when the selection moves by keyboard.
+void TestCatalogueList::previewFollowsKeyboardSelection() {
+    Window w;
+    QVERIFY(w.show());
+    w.list()->setFocus();
+    const TemplateStore& store = w.fixture.store;
+
+    QTest::keyClick(w.list(), Qt::Key_Down);
+    QCOMPARE(w.selectedRow(), 2);
+    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(2).cacheKey());
+
+    QTest::keyClick(w.list(), Qt::Key_End);
+    QCOMPARE(w.selectedRow(), 16);
+    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(16).cacheKey());
+
+    QTest::keyClick(w.list(), Qt::Key_Up);
+    QTest::keyClick(w.list(), Qt::Key_Up);
+    QTest::keyClick(w.list(), Qt::Key_Up);
+    QCOMPARE(w.selectedRow(), 13);
+    QCOMPARE(w.form->Picture1->picture().size(), QSize(960, 720));
+    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(13).cacheKey());
+    // Rows passed over on the way were decoded on demand; the rest were not.
+    QCOMPARE(store.decodedThumbnails(), 6);
+}
+
+void TestCatalogueList::emptyStoreGivesHeaderOnly() {
+    const TemplateStore empty(std::vector<TemplateRecord>{});
+    Window w(&empty);
+    QCOMPARE(w.fixture.dialogs.messages.size(), size_t(0));
+    QCOMPARE(w.list()->headerItem()->text(0), QStringLiteral("Presentations"));
+    QCOMPARE(w.list()->header()->sectionSize(0), 466);
+    QCOMPARE(w.list()->topLevelItemCount(), 0);
+    QVERIFY(w.form->Picture1->picture().isNull());
+
+    w.form->ListView1_ItemClick();
+    QVERIFY(w.form->Picture1->picture().isNull());
+    QCOMPARE(w.fixture.dialogs.messages.size(), size_t(0));
+    QVERIFY(!w.form->ended());
+}
+
+void TestCatalogueList::failingRowIsLeftOut_data() {
+    QTest::addColumn<int>("failing");
+    QTest::newRow("first") << 1;
+    QTest::newRow("middle") << 7;
+    QTest::newRow("last") << 16;
+}
+
+// A failure while adding row k is reported at 134 and the fill goes on with k + 1: row k is
+// missing and the rows after it move up one position.
+void TestCatalogueList::failingRowIsLeftOut() {
+    QFETCH(int, failing);
+    const FailingNameStore store(failing);
+    Window w(&store);
+
+    QCOMPARE(w.fixture.dialogs.errorLabels(), QList<int>{134});
+    const RecordedMessage& report = w.fixture.dialogs.messages.front();
+    QVERIFY(report.text.startsWith(QStringLiteral("Name lookup failed\r\n") + Locations::FormLoad +
+                                   QStringLiteral("at line 134\r\r")));
+    QCOMPARE(report.icon, platform::MessageIcon::Warning);
+
+    QCOMPARE(w.rows(), displayNames(store, failing));
+    // The preview still shows entry 1, and the start-up went on to the folder field.
+    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(1).cacheKey());
+    QVERIFY(!w.form->Text1->text().isEmpty());
+}
+
+// A thumbnail that cannot be decoded is reported at 140: the list is complete, the preview stays
+// empty, the start-up goes on, and the other rows still preview.
+void TestCatalogueList::failingThumbnailIsReportedAndStartUpGoesOn() {
+    std::vector<TemplateRecord> records = TemplateStore::embeddedRecords();
+    records.front().index = 99; // no thumbnail is embedded under this number
+    const TemplateStore store(std::move(records));
+    Window w(&store);
+
+    QCOMPARE(w.fixture.dialogs.errorLabels(), QList<int>{140});
+    QVERIFY(w.fixture.dialogs.messages.front().text.contains(Locations::FormLoad +
+                                                             QStringLiteral("at line 140")));
+    QCOMPARE(w.rows().size(), 16);
+    QCOMPARE(w.rows(), displayNames(w.fixture.store));
+    QVERIFY(w.form->Picture1->picture().isNull());
+    QVERIFY(!w.form->Text1->text().isEmpty());
+
+    QVERIFY(w.show());
+    w.clickRow(2);
+    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(2).cacheKey());
+    QCOMPARE(w.fixture.dialogs.messages.size(), size_t(1));
+}
+
+QTEST_MAIN(TestCatalogueList)
+#include "tst_cataloguelist.moc"

@@ -52,6 +52,9 @@ if [ -f "$target" ]; then
         fail "the second create did not open the file again"
     fi
 fi
+# The launched application has ended; the program must not leave it behind as a zombie.
+zombies=$(pgrep -c -r Z -P "$E2E_APP_PID" || true)
+[ "$zombies" -eq 0 ] || fail "$zombies ended child process(es) of the program were never reaped"
 
 note "a template that may come from TEMP is taken from there when a copy is there"
 row=12

@@ -5,6 +5,7 @@
 #include "app/Form1.h"
 #include "app/PictureBox.h"
 #include "support/Fakes.h"
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -128,5 +129,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(HoverOnX11)
+int main(int argc, char** argv)
+{
+    // Without an X server the test is skipped rather than aborted by the xcb platform.
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    HoverOnX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tstx_hover.moc"

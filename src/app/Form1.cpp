@@ -442,7 +442,7 @@ void Form1::PushButton1_Click() {
 
     if (h.test(104, [&] { return ListView1->topLevelItemCount() > 0; })) {
         const QString folder = Text1->text();
-        if (h.test(106, [&] { return QDir::isAbsolutePath(folder) && IsDirectory(folder); })) {
+        if (h.test(106, [&] { return isAbsoluteOnDisk(folder) && IsDirectory(folder); })) {
             h.run(106, [&] { setMousePointer(MousePointer::Hourglass); });
             if (h.test(108, [&] { return isTemporaryFolderTemplate(currentTarget().fileName); })) {
                 h.run(110, [&] {

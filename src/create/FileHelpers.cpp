@@ -27,6 +27,10 @@ bool IsDirectory(const QString& path) {
     return !path.isEmpty() && onDisk(path).isDir();
 }
 
+bool isAbsoluteOnDisk(const QString& path) {
+    return !path.startsWith(QLatin1Char(':')) && QDir::isAbsolutePath(path);
+}
+
 void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path) {
     QCoreApplication::processEvents();
     if (FileExists(path))

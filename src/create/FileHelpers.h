@@ -9,6 +9,10 @@ bool FileExists(const QString& path);
 // True when the path is an existing directory, with or without a final separator. Never throws.
 bool IsDirectory(const QString& path);
 
+// True when path does not depend on the current folder. A leading ':' (Qt's resource prefix)
+// names a relative path here, as it does for the file system.
+bool isAbsoluteOnDisk(const QString& path);
+
 // Lets pending events run, then writes bytes as a new file at path unless something exists there
 // already, which is then left untouched. The file appears whole or not at all. Throws Failure.
 void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path);

@@ -7,6 +7,7 @@
 #include "folder/Settings.h"
 #include "support/Fakes.h"
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -274,6 +275,8 @@ private slots:
         folderText.replace(QLatin1Char('@'), h.out.path());
         writeFile(h.out.filePath(QStringLiteral("file.pot")), "content");
         QVERIFY(QDir(h.out.path()).mkdir(QStringLiteral("sub")));
+        // A real folder that a relative ":/templates/" names from the current folder.
+        QVERIFY(QDir(h.out.path()).mkpath(QStringLiteral("./:/templates")));
         const QString cwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(h.out.path())); // so the relative texts name real folders
         h.select(RiskPot);
@@ -290,8 +293,9 @@ private slots:
         QCOMPARE(m.icon, platform::MessageIcon::None);
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QCOMPARE(h.outEntries(), before);
-        QVERIFY(QDir(h.out.filePath(QStringLiteral("sub")))
-                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QDirIterator written(h.out.path(), {QStringLiteral("*Risk.pot*")},
+                             QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!written.hasNext(), qPrintable(written.next()));
         QCOMPARE(h.form->mousePointer(), MousePointer::Custom); // never touched on this path
         QCOMPARE(h.form->Text1->text(), folderText);
         QVERIFY(!h.form->isCreating());

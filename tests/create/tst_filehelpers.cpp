@@ -118,19 +118,22 @@ private slots:
         const TemplateStore store; // makes the embedded templates visible under ":/templates"
         QVERIFY(QFileInfo(QStringLiteral(":/templates")).isDir());
         QVERIFY(QFileInfo::exists(QStringLiteral(":/templates/Risk.pot")));
-        QVERIFY(!IsDirectory(QStringLiteral(":/templates/")));
-        QVERIFY(!FileExists(QStringLiteral(":/templates/Risk.pot")));
 
         const QString cwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_->path()));
+        const bool directoryBefore = IsDirectory(QStringLiteral(":/templates/"));
+        const bool existsBefore = FileExists(QStringLiteral(":/templates/Risk.pot"));
         const bool made = QDir().mkpath(QStringLiteral("./:/templates"));
-        const bool isDirectory = IsDirectory(QStringLiteral(":/templates/"));
+        const bool directoryAfter = IsDirectory(QStringLiteral(":/templates/"));
         WriteBytesIfAbsent("on disk", QStringLiteral(":/templates/Risk.pot"));
-        const bool exists = FileExists(QStringLiteral(":/templates/Risk.pot"));
+        const bool existsAfter = FileExists(QStringLiteral(":/templates/Risk.pot"));
         QDir::setCurrent(cwd);
+
+        QVERIFY(!directoryBefore);
+        QVERIFY(!existsBefore);
         QVERIFY(made);
-        QVERIFY(isDirectory);
-        QVERIFY(exists);
+        QVERIFY(directoryAfter);
+        QVERIFY(existsAfter);
         QCOMPARE(readFile(dir_->path() + QStringLiteral("/:/templates/Risk.pot")),
                  QByteArray("on disk"));
     }
@@ -318,6 +321,21 @@ private slots:
         QCOMPARE(read.has_value(), taken);
         if (taken)
             QCOMPARE(*read, bytes);
+    }
+
+    void isAbsoluteOnDisk_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("absolute");
+        QTest::newRow("absolute") << "/srv/work/" << true;
+        QTest::newRow("relative") << "srv/work/" << false;
+        QTest::newRow("current folder") << "." << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("Qt resource prefix") << ":/templates/" << false;
+    }
+    void isAbsoluteOnDisk() {
+        QFETCH(QString, path);
+        QFETCH(bool, absolute);
+        QCOMPARE(::isAbsoluteOnDisk(path), absolute);
     }
 
     void joinFolderAndFile_data() {

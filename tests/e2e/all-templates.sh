@@ -14,6 +14,7 @@ mkdir -p "$folder"
 type_folder "$folder/"
 field_shows "$folder/" || fail "the field shows '$FIELD_TEXT', not '$folder/'"
 
+silent=0
 for ((k = 1; k <= ${#CATALOGUE[@]}; k++)); do
     name=${CATALOGUE[k - 1]}
     target="$folder/$name"
@@ -25,8 +26,12 @@ for ((k = 1; k <= ${#CATALOGUE[@]}; k++)); do
         [ "$E2E_ERRORS_SEEN" -ne "$errors_before" ] ||
             { [ -f "$OPENED_LOG" ] && grep -Fxq -- "$target" "$OPENED_LOG"; }
     }
-    if ! poll 20 opened_or_error; then
+    if ! poll 15 opened_or_error; then
         fail "row $k: '$target' was never opened"
+        # Nothing reaches the application at all: waiting for every other row would only
+        # repeat this.
+        silent=$((silent + 1))
+        [ "$silent" -lt 2 ] || break
     elif [ "$E2E_ERRORS_SEEN" -ne "$errors_before" ]; then
         fail "row $k ($name): the create command failed"
     elif ! cmp -s "$E2E_SOURCE/resources/templates/$name" "$target"; then

@@ -142,6 +142,9 @@ EOF
     chmod +x "$E2E_TMP/bin/$1"
 }
 
+# The MIME-type index of the private applications folder, as a package installation updates it.
+refresh_desktop_database() { update-desktop-database -q "$XDG_DATA_HOME/applications"; }
+
 # mimeapps.list with the stand-in browser and the given further default lines.
 write_defaults() {
     {
@@ -162,6 +165,7 @@ Exec=$E2E_TMP/bin/standin-browser %u
 MimeType=x-scheme-handler/http;x-scheme-handler/https;
 NoDisplay=true
 EOF
+refresh_desktop_database
 write_defaults
 
 # Registers a presentation application the way a real one is registered: a desktop entry for
@@ -177,6 +181,7 @@ Exec=$E2E_TMP/bin/standin-presentation %f
 MimeType=application/vnd.ms-powerpoint;application/vnd.openxmlformats-officedocument.presentationml.template;
 NoDisplay=true
 EOF
+    refresh_desktop_database
     write_defaults "application/vnd.ms-powerpoint=$STANDIN_ID" \
         "application/vnd.openxmlformats-officedocument.presentationml.template=$STANDIN_ID"
     # Another installed presentation program (in /usr/share) must not be the one chosen.
@@ -213,6 +218,7 @@ expect_no_default() {
 # No presentation application at all: no entry and empty defaults.
 register_nothing() {
     rm -f "$XDG_DATA_HOME/applications/$STANDIN_ID"
+    refresh_desktop_database
     write_defaults
     private_data_dirs_only
     expect_no_default

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without a presentation application that can be started, the program says so before its
-# window is ever shown, and ends when the message is closed. Two ways to lack one: nothing is
-# registered at all, or the registered application's program is gone.
+# window is ever shown, and ends when the message is closed. Three ways to lack one: the
+# registered application's program is gone, it opens only one of the two template types, or
+# nothing is registered at all.
 # shellcheck disable=SC2317  # helpers defined here are called through poll
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
@@ -50,6 +51,17 @@ rm "$E2E_TMP/bin/standin-presentation"
 private_data_dirs_only
 expect_no_default
 expect_refusal "program-missing"
+
+# Opening only the 2007 templates is not enough: the 97-2003 ones must open too.
+make_recorder standin-presentation "$OPENED_LOG"
+sed -i 's|^MimeType=.*|MimeType=application/vnd.openxmlformats-officedocument.presentationml.template;|' \
+    "$XDG_DATA_HOME/applications/$STANDIN_ID"
+refresh_desktop_database
+write_defaults "application/vnd.openxmlformats-officedocument.presentationml.template=$STANDIN_ID"
+expect_no_default
+out=$(gio mime application/vnd.openxmlformats-officedocument.presentationml.template 2>&1)
+[[ "${out%%$'\n'*}" == *": $STANDIN_ID" ]] || fail "the stand-in does not open 2007 templates: $out"
+expect_refusal "only-2007-templates"
 
 register_nothing
 expect_refusal "nothing-registered"

@@ -44,6 +44,9 @@ expect_refusal() {
     stop_program
     [ "$main_seen" -eq 0 ] || fail "$case: the main window was shown"
     [ -z "$(ls -A "$DESK")" ] || fail "$case: something was written to the desktop"
+    # The start-up ran its steps up to the test: the folder field was filled and stored.
+    [ "$(setting_value "Output Folder")" = "$DESK/" ] ||
+        fail "$case: Output Folder is '$(setting_value "Output Folder")', not '$DESK/'"
 }
 
 register_standin

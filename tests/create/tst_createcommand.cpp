@@ -476,16 +476,21 @@ private slots:
         Harness h;
         h.select(position);
         int pointerDuring = -1;
+        int pointerAfterHover = -1;
         bool creatingDuring = false;
         QTimer::singleShot(0, h.form.get(), [&] {
             pointerDuring = h.form->mousePointer();
             creatingDuring = h.form->isCreating();
-            h.form->PushButton1_MouseMove(); // hovering leaves the hourglass alone
+            // Hovering over a button or the window leaves the hourglass alone.
+            h.form->PushButton1_MouseMove();
+            h.form->Form_MouseMove();
+            pointerAfterHover = h.form->mousePointer();
         });
 
         h.form->PushButton1_Click();
 
         QCOMPARE(pointerDuring, MousePointer::Hourglass);
+        QCOMPARE(pointerAfterHover, MousePointer::Hourglass);
         QVERIFY(creatingDuring);
         QCOMPARE(h.form->mousePointer(), MousePointer::Default);
         QVERIFY(!h.form->isCreating());
@@ -570,18 +575,21 @@ private slots:
     // The path is fixed before pending events run: a new selection or folder text that arrives
     // during the write is kept, but the command opens the file it wrote.
     void changesDuringWriteDoNotRedirect_data() {
+        QTest::addColumn<int>("position");
         QTest::addColumn<bool>("newRow");
         QTest::addColumn<bool>("newFolder");
-        QTest::newRow("another row selected") << true << false;
-        QTest::newRow("folder text edited") << false << true;
-        QTest::newRow("both") << true << true;
+        QTest::newRow("another row selected") << RiskPot << true << false;
+        QTest::newRow("folder text edited") << RiskPot << false << true;
+        QTest::newRow("both") << RiskPot << true << true;
+        QTest::newRow("TEMP template, both") << BusinessPlan << true << true;
     }
     void changesDuringWriteDoNotRedirect() {
+        QFETCH(int, position);
         QFETCH(bool, newRow);
         QFETCH(bool, newFolder);
         Harness h;
         QTemporaryDir other;
-        h.select(RiskPot);
+        h.select(position);
         const QString otherText = other.path() + QLatin1Char('/');
         QTimer::singleShot(0, h.form.get(), [&] {
             if (newRow)
@@ -592,13 +600,13 @@ private slots:
 
         h.form->PushButton1_Click();
 
-        QCOMPARE(h.desktop.openedFiles, QStringList{h.target(RiskPot)});
-        QCOMPARE(readFile(h.target(RiskPot)), FakeStore::embedded(QStringLiteral("Risk.pot")));
-        QCOMPARE(h.outEntries(), QStringList{QStringLiteral("Risk.pot")});
+        QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
+        QCOMPARE(readFile(h.target(position)), FakeStore::embedded(h.fileName(position)));
+        QCOMPARE(h.outEntries(), QStringList{h.fileName(position)});
         QVERIFY(QDir(other.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         // The changes themselves stand.
         QCOMPARE(h.form->ListView1->indexOfTopLevelItem(h.form->ListView1->currentItem()) + 1,
-                 newRow ? 2 : RiskPot);
+                 newRow ? 2 : position);
         if (newFolder) {
             QCOMPARE(h.form->Text1->text(), otherText);
             QCOMPARE(ReadSetting(SettingsApplication, ProductName, OutputFolderKey, {}), otherText);

@@ -24,7 +24,7 @@ shot_preview "preview-row$row"
 previews_differ "preview-row1" "preview-row$row" || fail "the preview did not change with the selection"
 click_create
 opened_once() { dismiss_error_dialogs; [ "$(opened_count)" -ge 1 ]; }
-if poll 20 opened_once; then
+if poll 15 opened_once; then
     shot "created"
     [ -f "$target" ] || fail "$target was not written"
     if [ -f "$source_file" ]; then
@@ -44,7 +44,7 @@ if [ -f "$target" ]; then
     cp "$target" "$E2E_TMP/edited"
     click_create
     opened_twice() { dismiss_error_dialogs; [ "$(opened_count)" -ge 2 ]; }
-    if poll 20 opened_twice; then
+    if poll 15 opened_twice; then
         cmp "$E2E_TMP/edited" "$target" || fail "the second create changed the edited file"
         [ "$(sed -n 2p "$OPENED_LOG")" = "$target" ] ||
             fail "the second request opened '$(sed -n 2p "$OPENED_LOG")', not '$target'"
@@ -63,7 +63,7 @@ printf 'a copy of %s placed in TEMP\n' "$name" >"$TEMP/$name"
 select_row "$row"
 click_create
 opened_temp_copy() { dismiss_error_dialogs; grep -Fxq -- "$DESK/$name" "$OPENED_LOG"; }
-if poll 20 opened_temp_copy; then
+if poll 15 opened_temp_copy; then
     cmp "$TEMP/$name" "$DESK/$name" || fail "$DESK/$name is not the copy from TEMP"
 else
     fail "$DESK/$name was never opened"

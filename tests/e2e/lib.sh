@@ -243,7 +243,7 @@ shot() { import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
 
 # The preview area of the main window (Picture1) as an image file NAME.png.
 shot_preview() {
-    import -window "$MAIN" -crop 552x409+8+170 +repage "$SHOTS/$1.png" 2>/dev/null
+    import -window "$MAIN" -crop 552x409+8+170 +repage "$SHOTS/$1.png" 2>/dev/null || true
 }
 # Succeeds when two preview shots differ in more than a few pixels.
 previews_differ() {

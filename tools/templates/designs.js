@@ -535,7 +535,9 @@ designs.push(design({
 function stairs(W, H, seed, n) {
   const r = S.rng(seed);
   let b = S.rect(0, 0, W, H, 'url(#sky)');
-  b += `<g opacity="0.9">${skyline(W, 520, r, '#3A4045', { min: 60, max: 200, lights: 0.16, lightColor: '#F3C77A' })}</g>`;
+  b += S.rect(0, 250, W, 300, 'url(#glow)');
+  b += `<g opacity="0.55">${skyline(W, 470, r, '#5A5F6A', { min: 30, max: 100 })}</g>`;
+  b += skyline(W, 520, r, '#2E3338', { min: 50, max: 130, lights: 0.16, lightColor: '#F3C77A' });
   const sw = (W - 140) / n;
   const sh = 330 / n;
   for (let i = 0; i < n; i++) {
@@ -547,7 +549,7 @@ function stairs(W, H, seed, n) {
   }
   b += S.poly([[0, H], [0, H - 40], [140, H - 40], [140, H]], '#5B6168');
   b += S.rect(0, H - 40, W, 40, '#2F3437');
-  return S.doc(W, H, S.lin('sky', [[0, '1F2428'], [0.6, '4A4F55'], [1, 'B5875A']]) + S.lin('riser', [[0, '8A9199'], [1, '5B6168']]), b);
+  return S.doc(W, H, S.lin('sky', [[0, '1B2330'], [0.45, '3A4556'], [1, '6E5A4A']]) + S.lin('glow', [[0, 'E0A43A', 0], [0.75, 'E0A43A', 0.45], [1, 'E0A43A', 0.1]]) + S.lin('riser', [[0, '9CA3AB'], [1, '5B6168']]), b);
 }
 
 // 10 Finance: deep green with gold, candlesticks and a rising price line.
@@ -834,6 +836,24 @@ designs.push(design({
   },
 }));
 
+// An irregular closed outline around (cx, cy), for stains that do not look drawn with a compass.
+function blob(cx, cy, rad, r) {
+  const n = 14;
+  const pts = [];
+  for (let i = 0; i < n; i++) {
+    const a = (i / n) * Math.PI * 2;
+    const k = 0.7 + r() * 0.45;
+    pts.push([cx + Math.cos(a) * rad * k, cy + Math.sin(a) * rad * k * 0.85]);
+  }
+  let d = `M${S.f((pts[0][0] + pts[n - 1][0]) / 2)},${S.f((pts[0][1] + pts[n - 1][1]) / 2)}`;
+  for (let i = 0; i < n; i++) {
+    const p = pts[i];
+    const q = pts[(i + 1) % n];
+    d += ` Q${S.f(p[0])},${S.f(p[1])} ${S.f((p[0] + q[0]) / 2)},${S.f((p[1] + q[1]) / 2)}`;
+  }
+  return d + ' Z';
+}
+
 function ornament(cx, y, w, col) {
   let b = S.rect(cx - w / 2, y - 1, w / 2 - 22, 2, col) + S.rect(cx + 22, y - 1, w / 2 - 22, 2, col);
   b += S.poly([[cx, y - 10], [cx + 14, y], [cx, y + 10], [cx - 14, y]], col);
@@ -846,12 +866,12 @@ function parchment(W, H, seed, cover) {
   let b = S.rect(0, 0, W, H, '#EAD9B5');
   b += S.rect(0, 0, W, H, '#000', 'filter="url(#grain)"');
   b += S.rect(0, 0, W, H, '#000', 'filter="url(#fibre)"');
-  for (let i = 0; i < 5; i++) {
-    const x = r() * W;
-    const y = r() * H;
-    const rr = 40 + r() * 90;
-    b += S.circle(x, y, rr, 'url(#stain)', `opacity="${(0.25 + r() * 0.35).toFixed(2)}"`);
+  // Soft water marks, one faint cup ring and foxing specks of an old page.
+  for (let i = 0; i < 6; i++) {
+    b += S.path(blob(r() * W, r() * H, 50 + r() * 110, r), 'url(#blot)', `opacity="${(0.35 + r() * 0.4).toFixed(2)}"`);
   }
+  b += S.circle(W * (0.6 + r() * 0.3), H * (0.65 + r() * 0.25), 70, 'none', 'stroke="#8C6A3C" stroke-width="5" opacity="0.12"');
+  for (let i = 0; i < 60; i++) b += S.circle(r() * W, r() * H, 0.8 + r() * 2.2, '#7A5530', `opacity="${(0.1 + r() * 0.25).toFixed(2)}"`);
   b += S.rect(0, 0, W, H, 'url(#vig)');
   // spine: dark binding with stitches on the left
   b += S.rect(0, 0, 38, H, 'url(#spine)');
@@ -869,7 +889,7 @@ function parchment(W, H, seed, cover) {
   return S.doc(W, H,
     S.noiseFilter('grain', 0.9, 2, seed, 0.18, [0.3, 0.2, 0.1]) +
     S.noiseFilter('fibre', '0.004 0.03', 4, seed + 1, 0.35, [0.45, 0.3, 0.12]) +
-    S.rad('stain', [[0, 'B08D57', 0], [0.7, 'B08D57', 0.25], [0.9, '8C6A3C', 0.5], [1, '8C6A3C', 0]]) +
+    S.rad('blot', [[0, '9C7A48', 0.3], [0.75, '9C7A48', 0.18], [0.95, '8C6A3C', 0.3], [1, '8C6A3C', 0]]) +
     S.rad('vig', [[0, '000000', 0], [0.7, '3B2A1E', 0.05], [1, '3B2A1E', 0.45]], 0.5, 0.5, 0.75) +
     S.lin('spine', [[0, '3B2A1E'], [0.7, '5A3E28'], [1, '7A5A3A']], 0, 0, 1, 0), b);
 }

@@ -18,6 +18,11 @@ QPushButton#PushButton1, QPushButton#PushButton2, QPushButton#PushButton7, QWidg
     padding: 5px 16px;
     min-height: 20px;
 }
+/* The browse button is 40 px wide: side padding would hide its three dots. */
+QWidget#Form1 QPushButton#PushButton7 {
+    padding: 2px 0px;
+    min-height: 0px;
+}
 QWidget#Form1 QPushButton:hover {
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #86b3e3, stop:1 #4b82bb);
     border-color: #cfe3f7;

@@ -89,6 +89,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // One pass over every code path with the smallest template first, so the memory growth
+    // measured below is the largest template's and not the first touch of our own code.
+    int smallest = 1;
+    for (int i = 1; i <= store.count(); ++i)
+        if (store.templateBytes(i).size() < store.templateBytes(smallest).size())
+            smallest = i;
+    {
+        const QString warm = parent.path() + QStringLiteral("/warm");
+        QDir().mkpath(warm);
+        const QString target = joinFolderAndFile(warm, store.fileName(smallest));
+        WriteBytesIfAbsent(store.templateBytes(smallest), target);
+        run({"cmp", "-s", target.toStdString(), target.toStdString()});
+        QFile::remove(target);
+        run({"cp", source.toStdString(), target.toStdString()});
+        fsyncPath(target, O_RDONLY);
+        QFile::remove(target);
+        QDir().rmdir(warm);
+    }
+
     const long hwmBefore = statusKb("VmHWM");
     const long anonBefore = statusKb("RssAnon");
     std::vector<double> ours, cp, cpSynced;

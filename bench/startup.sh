@@ -23,7 +23,8 @@ for f in src/quorvane bench/minimal_window bench/showtime; do
   [ -x "$build/$f" ] || { echo "startup.sh: $build/$f is not built" >&2; exit 1; }
 done
 
-home="$(mktemp -d)"
+# HOME_PARENT=/dev/shm keeps the settings file off the disk, to see what its flushes cost.
+home="$(mktemp -d "${HOME_PARENT:-${TMPDIR:-/tmp}}/startup.XXXXXX")"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
        XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run"

@@ -20,6 +20,11 @@ QString ReadSetting(const QString& application, const QString& section, const QS
 void WriteSetting(const QString& application, const QString& section, const QString& key,
                   const QString& value) {
     QSettings settings = open(application, section);
+    // Already on disk as it is (a start-up that restores the field): storing it again would only
+    // cost two disk flushes.
+    if (settings.status() == QSettings::NoError && settings.contains(key)
+        && settings.value(key).toString() == value)
+        return;
     settings.setValue(key, value);
     settings.sync();
     // Only AccessError means the value did not reach the disk. FormatError comes from reading a

@@ -329,6 +329,19 @@ function themeXml(d) {
   );
 }
 
+// Fixed dates and author so that rebuilding unchanged designs gives identical files.
+async function fixDates(zip) {
+  const stamp = '2026-01-01T00:00:00Z';
+  const core = zip.file('docProps/core.xml');
+  if (core) {
+    let xml = await core.async('string');
+    xml = xml.replace(/(<dcterms:(created|modified)[^>]*>)[^<]*/g, `$1${stamp}`).replace(/>PptxGenJS</g, '>Quorvane<');
+    zip.file('docProps/core.xml', xml);
+  }
+  const date = new Date(stamp);
+  for (const name of Object.keys(zip.files)) zip.files[name].date = date;
+}
+
 async function buildDeck(d, art) {
   const pptx = new PptxGenJS();
   pptx.layout = d.wide ? 'LAYOUT_WIDE' : 'LAYOUT_4x3';
@@ -343,18 +356,26 @@ async function buildDeck(d, art) {
 
   // pptxgenjs always writes the stock colour scheme; put the design's own in.
   const zip = await JSZip.loadAsync(buf);
-  // Body placeholders of the layouts should start new text as a bulleted list.
+  // Body placeholders of the layouts should start new text as a bulleted list,
+  // with a smaller dash level below it.
+  const mark = String.fromCharCode(parseInt(d.bullet || '25A0', 16));
+  let bulleted = 0;
   for (const name of Object.keys(zip.files).filter((n) => /^ppt\/slideLayouts\/slideLayout\d+\.xml$/.test(n))) {
     let xml = await zip.file(name).async('string');
     xml = xml.replace(/<p:sp>[\s\S]*?<\/p:sp>/g, (sp) => {
       if (!sp.includes('>Click to add text<')) return sp;
-      const bu = `<a:buFont typeface="Arial"/><a:buChar char="${String.fromCharCode(parseInt(d.bullet || '25A0', 16))}"/>`;
+      bulleted++;
       return sp
-        .replace(/<a:lvl1pPr algn="l" indent="0" marL="0"><a:buNone\/>/, `<a:lvl1pPr algn="l" marL="285750" indent="-285750"><a:spcAft><a:spcPts val="1000"/></a:spcAft>${bu}`)
-        .replace(/<a:pPr algn="l" indent="0" marL="0"><a:buNone\/><\/a:pPr>/, '<a:pPr/>');
+        .replace(/<a:lvl1pPr([^>]*?)\s*indent="0" marL="0"><a:buNone\/>(<a:defRPr[^>]*?sz=")(\d+)("[\s\S]*?<\/a:defRPr>)<\/a:lvl1pPr>/, (m, attrs, pre, sz, post) => {
+          const lvl1 = `<a:lvl1pPr${attrs} marL="285750" indent="-285750"><a:spcAft><a:spcPts val="1000"/></a:spcAft><a:buFont typeface="Arial"/><a:buChar char="${mark}"/>${pre}${sz}${post}</a:lvl1pPr>`;
+          const lvl2 = `<a:lvl2pPr${attrs} marL="685800" indent="-228600"><a:spcAft><a:spcPts val="600"/></a:spcAft><a:buFont typeface="Arial"/><a:buChar char="\u2013"/>${pre}${Number(sz) - 400}${post}</a:lvl2pPr>`;
+          return lvl1 + lvl2;
+        })
+        .replace(/<a:pPr[^>]*?indent="0" marL="0"><a:buNone\/><\/a:pPr>/, '<a:pPr/>');
     });
     zip.file(name, xml);
   }
+  if (bulleted === 0) throw new Error('no body placeholder found for bullets');
   for (const name of Object.keys(zip.files).filter((n) => /^ppt\/theme\/theme\d+\.xml$/.test(n))) {
     let xml = await zip.file(name).async('string');
     xml = xml.replace(/<a:clrScheme[\s\S]*?<\/a:clrScheme>/, themeXml(d));
@@ -372,6 +393,13 @@ async function buildDeck(d, art) {
     if (!ct.includes('presentationml.template.main+xml')) throw new Error('content type not rewritten');
     zip.file('[Content_Types].xml', ct);
   }
+  for (const name of Object.keys(zip.files).filter((n) => n.endsWith('.xlsx'))) {
+    // The chart data workbooks are zips of their own, with their own dates.
+    const inner = await JSZip.loadAsync(await zip.file(name).async('nodebuffer'));
+    await fixDates(inner);
+    zip.file(name, await inner.generateAsync({ type: 'nodebuffer', compression: 'DEFLATE' }));
+  }
+  await fixDates(zip);
   return zip.generateAsync({ type: 'nodebuffer', compression: 'DEFLATE', compressionOptions: { level: 9 } });
 }
 

@@ -240,6 +240,14 @@ void TestSettings::storeLivesInTheUsersFolderAndIsReplacedWhole() {
     QCOMPARE(QDir(QFileInfo(file()).absolutePath())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(file()).fileName()});
+
+    // The value that is already stored is not written again; a different one is.
+    const ino_t stored = inodeOf(file());
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two/"));
+    QCOMPARE(inodeOf(file()), stored);
+    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two"));
+    QVERIFY(inodeOf(file()) != stored);
+    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/two"));
 }
 
 void TestSettings::otherRunningCopiesShareTheValues() {

@@ -1,5 +1,6 @@
 #include "folder/Settings.h"
 
+#include "platform/SettingsFormat.h"
 #include <QLoggingCategory>
 #include <QSettings>
 
@@ -7,7 +8,7 @@ Q_LOGGING_CATEGORY(lcSettings, "quorvane.settings")
 
 namespace {
 QSettings open(const QString& application, const QString& section) {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, application, section);
+    return QSettings(platform::settingsFormat(), QSettings::UserScope, application, section);
 }
 } // namespace
 
@@ -22,8 +23,8 @@ void WriteSetting(const QString& application, const QString& section, const QStr
     QSettings settings = open(application, section);
     // Already on disk as it is (a start-up that restores the field): storing it again would only
     // cost two disk flushes.
-    if (settings.status() == QSettings::NoError && settings.contains(key)
-        && settings.value(key).toString() == value)
+    if (settings.status() == QSettings::NoError && settings.contains(key) &&
+        settings.value(key).toString() == value)
         return;
     settings.setValue(key, value);
     settings.sync();

@@ -1,4 +1,5 @@
 #include "platform/Desktop.h"
+#include "platform/SettingsFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,10 @@ public:
 
 std::unique_ptr<Desktop> makeSystemDesktop() {
     return std::make_unique<LinuxDesktop>();
+}
+
+QSettings::Format settingsFormat() {
+    return QSettings::IniFormat;
 }
 
 } // namespace platform

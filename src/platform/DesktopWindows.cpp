@@ -1,4 +1,5 @@
 #include "platform/Desktop.h"
+#include "platform/SettingsFormat.h"
 
 #include <QDir>
 #include <QWidget>
@@ -59,6 +60,10 @@ public:
 
 std::unique_ptr<Desktop> makeSystemDesktop() {
     return std::make_unique<WindowsDesktop>();
+}
+
+QSettings::Format settingsFormat() {
+    return QSettings::NativeFormat;
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "support/Fakes.h"
+#include "support/SettingsSandbox.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -59,20 +60,15 @@ private slots:
     void failedStoreStillSetsTheField();
 
 private:
-    std::unique_ptr<QTemporaryDir> settingsDir;
-    QTemporaryDir root;
+    SettingsSandbox sandbox;
 };
 
 void TestFolderBrowser::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(root.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
+    QVERIFY(sandbox.start());
 }
 
 void TestFolderBrowser::init() {
-    settingsDir = std::make_unique<QTemporaryDir>(root.filePath(QStringLiteral("store-XXXXXX")));
-    QVERIFY(settingsDir->isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir->path());
+    QVERIFY(sandbox.fresh());
 }
 
 void TestFolderBrowser::pickedFolderGetsOneFinalSeparator_data() {

@@ -7,6 +7,7 @@
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "support/Fakes.h"
+#include "support/SettingsSandbox.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -101,23 +102,18 @@ private slots:
 private:
     QString settingsFile() const { return settingsFilePath(SettingsApplication, ProductName); }
 
-    QTemporaryDir root;
-    std::unique_ptr<QTemporaryDir> settingsDir;
+    SettingsSandbox sandbox;
 };
 
 void TestOutputFolder::initTestCase() {
     if (const QString out = qEnvironmentVariable(DesktopChildOut); !out.isEmpty())
         runAsDesktopChild(out);
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(root.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
+    QVERIFY(sandbox.start());
 }
 
 void TestOutputFolder::init() {
     // Every test is a first start on a fresh user account.
-    settingsDir = std::make_unique<QTemporaryDir>(root.filePath(QStringLiteral("store-XXXXXX")));
-    QVERIFY(settingsDir->isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir->path());
+    QVERIFY(sandbox.fresh());
 }
 
 void TestOutputFolder::defaultIsTheDesktopWithOneSeparator_data() {

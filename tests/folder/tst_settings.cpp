@@ -3,6 +3,7 @@
 
 #include "app/AppInfo.h"
 #include "folder/Settings.h"
+#include "support/SettingsSandbox.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,26 +114,21 @@ private slots:
     void failedWriteIsLoggedOnceAndNeverStopsTheProgram();
 
 private:
-    QString dir() const { return settingsDir->path(); }
+    QString dir() const { return sandbox.path(); }
     QString file() const { return settingsFilePath(SettingsApplication, ProductName); }
 
-    QTemporaryDir root;
-    std::unique_ptr<QTemporaryDir> settingsDir;
+    SettingsSandbox sandbox;
 };
 
 void TestSettings::initTestCase() {
     if (const QByteArray mode = qgetenv(ChildMode); !mode.isEmpty())
         runAsChild(mode);
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(root.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.path());
+    QVERIFY(sandbox.start());
 }
 
 void TestSettings::init() {
     // A fresh, empty store for every test: a first start of the program.
-    settingsDir = std::make_unique<QTemporaryDir>(root.filePath(QStringLiteral("store-XXXXXX")));
-    QVERIFY(settingsDir->isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir());
+    QVERIFY(sandbox.fresh());
 }
 
 void TestSettings::valuesRoundTripExactly_data() {

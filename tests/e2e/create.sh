@@ -76,13 +76,7 @@ field_shows "$missing" || fail "the field shows '$FIELD_TEXT' after typing '$mis
 before=$(opened_count)
 touch "$E2E_TMP/before-missing-folder"
 click_create
-if poll 10 window_shown "$APP_TITLE"; then
-    shot "missing-folder-message"
-    press_in_window "$(first_window "$APP_TITLE")" Return
-    poll 5 window_gone "$APP_TITLE" || fail "the message did not close on Return"
-else
-    fail "no message window titled '$APP_TITLE' appeared for a missing folder"
-fi
+close_message missing-folder-message "a missing folder"
 dismiss_error_dialogs
 [ ! -e "$missing" ] || fail "the missing folder was created"
 [ "$(opened_count)" -eq "$before" ] || fail "something was opened for a missing folder"
@@ -91,13 +85,7 @@ dismiss_error_dialogs
 
 note "Help shows its message, which closes on Return"
 click_at "$HELP_X" "$HELP_Y"
-if poll 10 window_shown "$APP_TITLE"; then
-    shot "help-message"
-    press_in_window "$(first_window "$APP_TITLE")" Return
-    poll 5 window_gone "$APP_TITLE" || fail "the Help message did not close on Return"
-else
-    fail "no message window titled '$APP_TITLE' appeared for Help"
-fi
+close_message help-message "Help"
 dismiss_error_dialogs
 program_running || fail "the program ended"
 

@@ -375,3 +375,15 @@ setting_value() {
     [ -f "$SETTINGS_FILE" ] || return 0
     sed -n "s|^$key=||p" "$SETTINGS_FILE"
 }
+
+# Waits for a message box captioned with the application title, photographs it as $1 and closes
+# it with Return; $2 says what it answers, for the failure text.
+close_message() {
+    if poll 10 window_shown "$APP_TITLE"; then
+        shot "$1"
+        press_in_window "$(first_window "$APP_TITLE")" Return
+        poll 5 window_gone "$APP_TITLE" || fail "the message for $2 did not close on Return"
+    else
+        fail "no message window titled '$APP_TITLE' appeared for $2"
+    fi
+}

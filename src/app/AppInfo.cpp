@@ -1,6 +1,6 @@
 #include "app/AppInfo.h"
 
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include <QCoreApplication>
 #include <QDir>
 

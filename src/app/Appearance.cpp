@@ -1,6 +1,6 @@
 #include "app/Appearance.h"
 
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/ErrorReporting.h"
 
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "platform/Dialogs.h"
 
 QString supportEmailAddress() {

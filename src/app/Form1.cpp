@@ -3,7 +3,7 @@
 #include "app/AppInfo.h"
 #include "app/Appearance.h"
 #include "app/ErrorReporting.h"
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "app/PictureBox.h"
 #include "catalogue/DisplayName.h"
 #include "catalogue/TemplateStore.h"

@@ -1,6 +1,6 @@
 #include "app/HomePage.h"
 
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "platform/Desktop.h"
 #include <QTime>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "catalogue/TemplateStore.h"
 
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include <QImageReader>
 #include <QResource>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "folder/OutputFolder.h"
 
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "platform/Desktop.h"
 #include <QDir>
 

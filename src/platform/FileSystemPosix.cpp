@@ -1,6 +1,6 @@
 #include "platform/FileSystem.h"
 
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>

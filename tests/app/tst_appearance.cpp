@@ -2,7 +2,7 @@
 // the executable, and how mouse movement over the controls switches the window's pointer.
 
 #include "app/AppInfo.h"
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "app/PictureBox.h"
 #include "app/fixtures/AppFixture.h"
 #include <QApplication>

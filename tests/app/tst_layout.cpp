@@ -2,7 +2,7 @@
 // order, accessible names, and the "Help" button's message.
 
 #include "app/AppInfo.h"
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "app/PictureBox.h"
 #include "app/fixtures/AppFixture.h"
 #include "folder/Settings.h"

@@ -2,7 +2,7 @@
 // presentation application that can end the program before its window shows, and closing.
 
 #include "app/AppInfo.h"
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "app/HomePage.h"
 #include "app/PictureBox.h"
 #include "app/fixtures/AppFixture.h"

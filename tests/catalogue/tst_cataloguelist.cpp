@@ -1,4 +1,4 @@
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "app/PictureBox.h"
 #include "catalogue/DisplayName.h"
 #include "support/Fakes.h"

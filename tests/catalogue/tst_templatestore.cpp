@@ -1,4 +1,4 @@
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "catalogue/TemplateStore.h"
 #include <QFile>
 #include <QResource>

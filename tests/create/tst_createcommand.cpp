@@ -2,7 +2,7 @@
 // continuations, its guard against a nested run, and where the written bytes come from.
 
 #include "app/AppInfo.h"
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "support/Fakes.h"

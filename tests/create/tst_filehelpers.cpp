@@ -1,6 +1,6 @@
 // The file tests and the writer the create command rests on.
 
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "catalogue/TemplateStore.h"
 #include "create/FileHelpers.h"
 #include "platform/FileSystem.h"

@@ -3,7 +3,7 @@
 
 #include "app/AppInfo.h"
 #include "app/ErrorReporting.h"
-#include "app/Failure.h"
+#include "common/Failure.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "support/Fakes.h"

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         const QString warm = parent.path() + QStringLiteral("/warm");
         QDir().mkpath(warm);
         const QString target = joinFolderAndFile(warm, store.fileName(smallest));
-        WriteBytesIfAbsent(store.templateBytes(smallest), target);
+        writeFileIfAbsent(store.templateBytes(smallest), target);
         run({"cmp", "-s", target.toStdString(), target.toStdString()});
         QFile::remove(target);
         run({"cp", source.toStdString(), target.toStdString()});
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
             const QString target = joinFolderAndFile(folder, name);
             if (which == 0) {
                 t.start();
-                WriteBytesIfAbsent(store.templateBytes(largest), target);
+                writeFileIfAbsent(store.templateBytes(largest), target);
                 ours.push_back(t.nsecsElapsed() / 1e6);
                 anonPeak = std::max(anonPeak, statusKb("RssAnon"));
                 if (r == 0)
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     std::printf("template: %s (%lld bytes), %d runs each\n", qPrintable(name),
                 static_cast<long long>(size), runs);
     std::printf("written file identical to the resource file: %s\n", identical ? "yes" : "NO");
-    std::printf("WriteBytesIfAbsent median: %.2f ms\n", median(ours));
+    std::printf("writeFileIfAbsent median: %.2f ms\n", median(ours));
     std::printf("cp median:                 %.2f ms\n", median(cp));
     std::printf("cp + fsync median:         %.2f ms\n", median(cpSynced));
     std::printf("ratio to cp:               %.2f\n", median(ours) / median(cp));

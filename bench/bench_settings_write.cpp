@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
     // The other key is there too, as in a store that has been used.
-    WriteSetting(SettingsApplication, ProductName, LastFolderKey,
+    writeSetting(SettingsApplication, ProductName, LastFolderKey,
                  QStringLiteral("/home/user/Work"));
 
     // Typing a path character by character, over and over: 500 writes of growing texts.
@@ -36,11 +36,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < Writes; ++i) {
         const QString text = path.left(i % path.size() + 1);
         timer.start();
-        WriteSetting(SettingsApplication, ProductName, OutputFolderKey, text);
+        writeSetting(SettingsApplication, ProductName, OutputFolderKey, text);
         micros.push_back(timer.nsecsElapsed() / 1000.0);
     }
     const QString last = path.left((Writes - 1) % path.size() + 1);
-    if (ReadSetting(SettingsApplication, ProductName, OutputFolderKey, {}) != last) {
+    if (readSetting(SettingsApplication, ProductName, OutputFolderKey, {}) != last) {
         std::fprintf(stderr, "the last text did not read back\n");
         return 1;
     }
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     std::sort(micros.begin(), micros.end());
     const auto at = [&](double q) { return micros[static_cast<size_t>(q * (micros.size() - 1))]; };
     const double median = at(0.5);
-    std::printf("WriteSetting, %d calls of growing texts (microseconds per call)\n", Writes);
+    std::printf("writeSetting, %d calls of growing texts (microseconds per call)\n", Writes);
     // The time is mostly the disk's flush of the new file: say where it went.
     std::printf("store: %s\n", qUtf8Printable(settingsFilePath(SettingsApplication, ProductName)));
     std::printf("median %.0f  p90 %.0f  max %.0f\n", median, at(0.9), micros.back());

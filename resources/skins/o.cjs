@@ -3,14 +3,14 @@
    Theme: slate background with steel-blue accents, chosen so the skin is obviously active
    while text keeps enough contrast to stay readable. */
 
-QWidget#Form1 {
+QWidget#MainWindow {
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3b4a5c, stop:1 #2a3644);
     color: #e8eef5;
     font-size: 10pt;
 }
 
 /* Buttons: rounded steel-blue gradient; hover lightens, press darkens so feedback is visible. */
-QPushButton#PushButton1, QPushButton#PushButton2, QPushButton#PushButton7, QWidget#Form1 QPushButton {
+QPushButton#createButton, QPushButton#helpButton, QPushButton#browseButton, QWidget#MainWindow QPushButton {
     color: #ffffff;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6a9bd1, stop:1 #3a6ea5);
     border: 1px solid #24496f;
@@ -19,37 +19,37 @@ QPushButton#PushButton1, QPushButton#PushButton2, QPushButton#PushButton7, QWidg
     min-height: 20px;
 }
 /* The browse button is 40 px wide: side padding would hide its three dots. */
-QWidget#Form1 QPushButton#PushButton7 {
+QWidget#MainWindow QPushButton#browseButton {
     padding: 2px 0px;
     min-height: 0px;
 }
-QWidget#Form1 QPushButton:hover {
+QWidget#MainWindow QPushButton:hover {
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #86b3e3, stop:1 #4b82bb);
     border-color: #cfe3f7;
 }
-QWidget#Form1 QPushButton:pressed {
+QWidget#MainWindow QPushButton:pressed {
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f5d8c, stop:1 #4477ad);
     padding-top: 6px;
     padding-bottom: 4px;
 }
-QWidget#Form1 QPushButton:default {
+QWidget#MainWindow QPushButton:default {
     border: 2px solid #f2c14e;
 }
-QWidget#Form1 QPushButton:disabled {
+QWidget#MainWindow QPushButton:disabled {
     color: #9aa7b4;
     background-color: #4a5868;
     border-color: #3a4654;
 }
 
 /* Group box: framed panel with an amber title so sections stand out on the slate. */
-QGroupBox#Frame1 {
+QGroupBox#folderFrame {
     background-color: rgba(255, 255, 255, 18);
     border: 1px solid #6f8aa6;
     border-radius: 8px;
     margin-top: 14px;
     padding: 10px 8px 8px 8px;
 }
-QGroupBox#Frame1::title {
+QGroupBox#folderFrame::title {
     subcontrol-origin: margin;
     subcontrol-position: top left;
     left: 12px;
@@ -59,7 +59,7 @@ QGroupBox#Frame1::title {
 }
 
 /* Template list in report view. */
-QTreeWidget#ListView1, QWidget#Form1 QListView, QWidget#Form1 QTreeView {
+QTreeWidget#templateList, QWidget#MainWindow QListView, QWidget#MainWindow QTreeView {
     background-color: #f4f7fb;
     alternate-background-color: #e6edf5;
     color: #1f2a36;
@@ -68,17 +68,17 @@ QTreeWidget#ListView1, QWidget#Form1 QListView, QWidget#Form1 QTreeView {
     selection-background-color: #3a6ea5;
     selection-color: #ffffff;
 }
-QWidget#Form1 QTreeView::item, QWidget#Form1 QListView::item {
+QWidget#MainWindow QTreeView::item, QWidget#MainWindow QListView::item {
     padding: 3px 2px;
 }
-QWidget#Form1 QTreeView::item:hover, QWidget#Form1 QListView::item:hover {
+QWidget#MainWindow QTreeView::item:hover, QWidget#MainWindow QListView::item:hover {
     background-color: #d3e2f2;
 }
-QWidget#Form1 QTreeView::item:selected, QWidget#Form1 QListView::item:selected {
+QWidget#MainWindow QTreeView::item:selected, QWidget#MainWindow QListView::item:selected {
     background-color: #3a6ea5;
     color: #ffffff;
 }
-QWidget#Form1 QHeaderView::section {
+QWidget#MainWindow QHeaderView::section {
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #56697f, stop:1 #435365);
     color: #f4f7fb;
     padding: 4px 6px;
@@ -89,13 +89,13 @@ QWidget#Form1 QHeaderView::section {
 }
 
 /* Preview picture: light inset so template thumbnails do not bleed into the dark background. */
-QLabel#Picture1, QWidget#Picture1 {
+QLabel#preview, QWidget#preview {
     background-color: #ffffff;
     border: 2px solid #6f8aa6;
     border-radius: 4px;
 }
 
-QLineEdit#Text1 {
+QLineEdit#folderEdit {
     background-color: #ffffff;
     color: #1f2a36;
     border: 1px solid #6f8aa6;
@@ -103,25 +103,25 @@ QLineEdit#Text1 {
     padding: 3px 6px;
     selection-background-color: #3a6ea5;
 }
-QLineEdit#Text1:focus {
+QLineEdit#folderEdit:focus {
     border: 2px solid #f2c14e;
 }
 
-QWidget#Form1 QLabel {
+QWidget#MainWindow QLabel {
     color: #e8eef5;
 }
 
-QWidget#Form1 QScrollBar:vertical {
+QWidget#MainWindow QScrollBar:vertical {
     background: #dfe6ee;
     width: 12px;
     margin: 0;
 }
-QWidget#Form1 QScrollBar::handle:vertical {
+QWidget#MainWindow QScrollBar::handle:vertical {
     background: #8fa6bd;
     border-radius: 5px;
     min-height: 24px;
     margin: 2px;
 }
-QWidget#Form1 QScrollBar::add-line:vertical, QWidget#Form1 QScrollBar::sub-line:vertical {
+QWidget#MainWindow QScrollBar::add-line:vertical, QWidget#MainWindow QScrollBar::sub-line:vertical {
     height: 0;
 }

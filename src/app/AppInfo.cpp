@@ -14,7 +14,7 @@ QString& title() {
 QString initialApplicationTitle() {
     return QStringLiteral("Quorvane Talsive Grendol Moquet Ossely ");
 }
-QString ApplicationTitle() {
+QString applicationTitle() {
     return title();
 }
 void setApplicationTitle(const QString& t) {
@@ -32,10 +32,10 @@ QString titleFromProductName(const QString& name) {
     return result;
 }
 
-void SetApplicationTitle() {
+void setApplicationTitleFromProductName() {
     setApplicationTitle(titleFromProductName(ProductName));
 }
 
-QString ApplicationPath() {
+QString applicationFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }

@@ -10,14 +10,14 @@
 #include <QWidget>
 #include <QtEndian>
 
-void SkinFramework::LoadSkin(const QString& path, const QString&) {
+void StyleSheetSkin::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Failure(QStringLiteral("Cannot load skin %1: %2").arg(path, file.errorString()));
     styleSheet_ = QString::fromUtf8(file.readAll());
 }
 
-void SkinFramework::ApplyWindow(QWidget* window) {
+void StyleSheetSkin::applyTo(QWidget* window) {
     if (!enabled_ || !window)
         return;
     if (autoApplyNewWindows_) {
@@ -69,37 +69,4 @@ QCursor loadCursorFile(const QString& path) {
     if (image.isNull())
         throw invalid();
     return QCursor(QPixmap::fromImage(image), hotspot.x(), hotspot.y());
-}
-
-namespace {
-const char* const SavedProperty = "quorvaneCursorSaved";
-const char* const OwnCursorProperty = "quorvaneOwnCursor";
-} // namespace
-
-void applyMousePointer(QWidget* root, int setting, const std::optional<QCursor>& customPicture) {
-    QList<QWidget*> widgets = root->findChildren<QWidget*>();
-    widgets.prepend(root);
-    for (QWidget* w : widgets) {
-        // Controls such as the text box bring a pointer of their own; it comes back with 0.
-        if (!w->property(SavedProperty).isValid()) {
-            w->setProperty(SavedProperty, true);
-            if (w->testAttribute(Qt::WA_SetCursor))
-                w->setProperty(OwnCursorProperty, QVariant::fromValue(w->cursor()));
-        }
-        switch (setting) {
-        case MousePointer::Hourglass:
-            w->setCursor(Qt::WaitCursor);
-            break;
-        case MousePointer::Custom:
-            w->setCursor(customPicture ? *customPicture : QCursor(Qt::PointingHandCursor));
-            break;
-        default: {
-            const QVariant own = w->property(OwnCursorProperty);
-            if (own.isValid())
-                w->setCursor(own.value<QCursor>());
-            else
-                w->unsetCursor();
-        }
-        }
-    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/StepRunner.h"
 #include <QString>
-#include <functional>
 
 class QWidget;
 namespace platform {
@@ -11,28 +11,15 @@ class Dialogs;
 QString supportEmailAddress();
 
 // The error dialog's text, with its CR and LF characters exactly as the dialog gets them.
-QString composeErrorText(const QString& description, const QString& procedureLocation, int label);
+QString errorDialogText(const QString& description, const QString& procedureLocation, int label);
 
-// Runs a command handler's labelled statements. A statement that throws is reported with the error
-// dialog, and the handler goes on with the next statement; a failed test of a conditional runs the
-// branch it guards. Each failure gets its own dialog.
-class Handler {
+// Shows each failure in its own modal error dialog.
+class ErrorDialog final : public ErrorReporter {
 public:
-    Handler(QString procedureLocation, platform::Dialogs& dialogs, QWidget* owner);
-
-    // Returns false when the statement failed (and was reported).
-    bool run(int label, const std::function<void()>& statement);
-
-    // Evaluates the condition of an if; when evaluating it fails, the guarded branch runs.
-    bool test(int label, const std::function<bool()>& condition);
-
-    int failures() const { return failures_; }
+    ErrorDialog(platform::Dialogs& dialogs, QWidget* owner);
+    void report(const QString& description, const QString& location, int label) override;
 
 private:
-    void report(const QString& description, int label);
-
-    QString location_;
     platform::Dialogs& dialogs_;
     QWidget* owner_;
-    int failures_ = 0;
 };

@@ -23,7 +23,7 @@ int drawToNumber(double r) {
     return static_cast<int>(std::floor(r * 100.0)) + 1;
 }
 
-void OpenHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw) {
+void openHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw) {
     if (drawToNumber(draw()) != 7)
         return;
     const QString error = desktop.openUrl(homePageAddress());

@@ -23,4 +23,4 @@ int drawToNumber(double r);
 
 // Opens the maker's home page on one start in a hundred (a draw of 7). Throws Failure when the
 // page cannot be opened.
-void OpenHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw);
+void openHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw);

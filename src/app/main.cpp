@@ -1,6 +1,6 @@
 #include "app/AppInfo.h"
 #include "app/Appearance.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "catalogue/TemplateStore.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -14,14 +14,14 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
     platform::QtDialogs dialogs;
     const TemplateStore store;
-    SkinFramework skin;
-    Form1 form({*desktop, dialogs, store, skin, timeOfDayRandom(), ApplicationPath(),
-                []() -> std::optional<QString> {
-                    if (!qEnvironmentVariableIsSet("TEMP"))
-                        return std::nullopt;
-                    return qEnvironmentVariable("TEMP");
-                }});
-    if (!form.start())
+    StyleSheetSkin skin;
+    MainWindow window({*desktop, dialogs, store, skin, timeOfDayRandom(), applicationFolder(),
+                       []() -> std::optional<QString> {
+                           if (!qEnvironmentVariableIsSet("TEMP"))
+                               return std::nullopt;
+                           return qEnvironmentVariable("TEMP");
+                       }});
+    if (!window.start())
         return 0;
     return QApplication::exec();
 }

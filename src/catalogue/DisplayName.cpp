@@ -33,7 +33,7 @@ QString properCase(const QString& text) {
     return result;
 }
 
-QString DisplayName(const QString& fileName) {
+QString displayName(const QString& fileName) {
     QString name = properCase(fileName);
     // ".potx" first, or its ".pot" would turn into " (2003)x".
     name.replace(QStringLiteral(".potx"), QStringLiteral(" (2007)"), Qt::CaseInsensitive);

@@ -4,6 +4,6 @@
 
 // The name a template is listed under: the file name in proper case, with ".potx" shown as
 // " (2007)" and ".pot" as " (2003)".
-QString DisplayName(const QString& fileName);
+QString displayName(const QString& fileName);
 
 QString properCase(const QString& text);

@@ -15,7 +15,7 @@ QFileInfo onDisk(const QString& path) {
 
 } // namespace
 
-bool FileExists(const QString& path) {
+bool pathExists(const QString& path) {
     if (path.isEmpty())
         return false;
     const QFileInfo info = onDisk(path);
@@ -23,7 +23,7 @@ bool FileExists(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
-bool IsDirectory(const QString& path) {
+bool isDirectory(const QString& path) {
     return !path.isEmpty() && onDisk(path).isDir();
 }
 
@@ -31,9 +31,9 @@ bool isAbsoluteOnDisk(const QString& path) {
     return !path.startsWith(QLatin1Char(':')) && QDir::isAbsolutePath(path);
 }
 
-void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path) {
+void writeFileIfAbsent(const QByteArray& bytes, const QString& path) {
     QCoreApplication::processEvents();
-    if (FileExists(path))
+    if (pathExists(path))
         return;
     platform::writeNewFileAtomically(path, QByteArrayView(bytes));
 }

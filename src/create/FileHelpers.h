@@ -4,10 +4,10 @@
 #include <QString>
 
 // True when the path exists (anything the file system can report a time for). Never throws.
-bool FileExists(const QString& path);
+bool pathExists(const QString& path);
 
 // True when the path is an existing directory, with or without a final separator. Never throws.
-bool IsDirectory(const QString& path);
+bool isDirectory(const QString& path);
 
 // True when path does not depend on the current folder. A leading ':' (Qt's resource prefix)
 // names a relative path here, as it does for the file system.
@@ -15,7 +15,7 @@ bool isAbsoluteOnDisk(const QString& path);
 
 // Lets pending events run, then writes bytes as a new file at path unless something exists there
 // already, which is then left untouched. The file appears whole or not at all. Throws Failure.
-void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path);
+void writeFileIfAbsent(const QByteArray& bytes, const QString& path);
 
 // folder and fileName joined by exactly one native separator.
 QString joinFolderAndFile(const QString& folder, const QString& fileName);

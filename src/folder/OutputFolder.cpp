@@ -4,14 +4,8 @@
 #include "platform/Desktop.h"
 #include <QDir>
 
-QString SpecialFolderPath(platform::Desktop& desktop, int csidl) {
-    if (csidl != CSIDL_DESKTOP)
-        return {};
-    return desktop.desktopFolder().value_or(QString());
-}
-
-QString DefaultOutputFolder(platform::Desktop& desktop) {
-    const QString folder = SpecialFolderPath(desktop, CSIDL_DESKTOP);
+QString defaultOutputFolder(platform::Desktop& desktop) {
+    const QString folder = desktop.desktopFolder().value_or(QString());
     if (folder.isEmpty())
         throw Failure::invalidArgument();
     return folderWithFinalSeparator(folder);

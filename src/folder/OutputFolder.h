@@ -6,14 +6,9 @@ namespace platform {
 class Desktop;
 }
 
-inline constexpr int CSIDL_DESKTOP = 0;
-
-// The path of a special folder of the current user, or the empty text when it cannot be located.
-QString SpecialFolderPath(platform::Desktop& desktop, int csidl);
-
 // The user's desktop folder followed by the native separator. Throws an invalid-argument Failure
 // when no desktop folder can be located.
-QString DefaultOutputFolder(platform::Desktop& desktop);
+QString defaultOutputFolder(platform::Desktop& desktop);
 
 // The folder picked last in the folder browser, and the output folder field's stored text.
 inline const QString LastFolderKey = QStringLiteral("LastFolderDot");

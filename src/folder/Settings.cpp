@@ -12,13 +12,13 @@ QSettings open(const QString& application, const QString& section) {
 }
 } // namespace
 
-QString ReadSetting(const QString& application, const QString& section, const QString& key,
+QString readSetting(const QString& application, const QString& section, const QString& key,
                     const QString& defaultValue) {
     const QString value = open(application, section).value(key).toString();
     return value.isEmpty() ? defaultValue : value;
 }
 
-void WriteSetting(const QString& application, const QString& section, const QString& key,
+void writeSetting(const QString& application, const QString& section, const QString& key,
                   const QString& value) {
     QSettings settings = open(application, section);
     // Already on disk as it is (a start-up that restores the field): storing it again would only

@@ -1,14 +1,13 @@
 // The optional skin and the hand pointer: what start-up does with the two optional files beside
-// the executable, and how mouse movement over the controls switches the window's pointer.
+// the executable, and which pointer each control shows.
 
 #include "app/AppInfo.h"
-#include "common/Failure.h"
-#include "app/PictureBox.h"
+#include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
+#include "common/Failure.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -18,40 +17,24 @@ namespace {
 // A skin component whose skin file cannot be loaded.
 class UnloadableSkin : public RecordingSkin {
 public:
-    void LoadSkin(const QString& path, const QString& ini) override {
-        RecordingSkin::LoadSkin(path, ini);
+    void load(const QString& path) override {
+        RecordingSkin::load(path);
         throw Failure(QStringLiteral("Cannot load skin"));
     }
 };
 
 // The colour each control paints its background with, by the role it paints it in.
-QMap<QString, QColor> backgrounds(Form1& form) {
+QMap<QString, QColor> backgrounds(MainWindow& form) {
     return {
-        {"Form1", form.palette().color(QPalette::Window)},
-        {"Frame1", form.Frame1->palette().color(QPalette::Window)},
-        {"PushButton1", form.PushButton1->palette().color(QPalette::Button)},
-        {"PushButton2", form.PushButton2->palette().color(QPalette::Button)},
-        {"PushButton7", form.PushButton7->palette().color(QPalette::Button)},
-        {"Text1", form.Text1->palette().color(QPalette::Base)},
-        {"ListView1", form.ListView1->viewport()->palette().color(QPalette::Base)},
-        {"Picture1", form.Picture1->palette().color(QPalette::Base)},
+        {"MainWindow", form.palette().color(QPalette::Window)},
+        {"folderFrame", form.folderFrame()->palette().color(QPalette::Window)},
+        {"createButton", form.createButton()->palette().color(QPalette::Button)},
+        {"helpButton", form.helpButton()->palette().color(QPalette::Button)},
+        {"browseButton", form.browseButton()->palette().color(QPalette::Button)},
+        {"folderEdit", form.folderEdit()->palette().color(QPalette::Base)},
+        {"templateList", form.templateList()->viewport()->palette().color(QPalette::Base)},
+        {"preview", form.preview()->palette().color(QPalette::Base)},
     };
-}
-
-// A point on each control (or on the window's bare background) that nothing else covers.
-struct Spot {
-    QWidget* widget;
-    QPoint at;
-};
-Spot spot(Form1& form, const QString& name) {
-    if (name == QLatin1String("Form"))
-        return {&form, QPoint(4, 4)}; // left margin, above the Help button
-    if (name == QLatin1String("Frame1"))
-        return {form.Frame1, QPoint(4, form.Frame1->height() - 4)};
-    if (name == QLatin1String("ListView1"))
-        return {form.ListView1->viewport(), form.ListView1->viewport()->rect().center()};
-    QWidget* w = form.findChild<QWidget*>(name);
-    return {w, w->rect().center()};
 }
 
 } // namespace
@@ -60,43 +43,6 @@ class AppearanceTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir settingsDir_;
-
-    // Runs one hover sequence and returns the pointer setting after each move.
-    enum class Drive { Handlers, SentEvents, SentEventsLocalOnly, RealPointer };
-    QList<int> hover(Form1& form, const QStringList& moves, Drive drive) {
-        QList<int> after;
-        for (const QString& name : moves) {
-            if (drive == Drive::Handlers) {
-                const QHash<QString, void (Form1::*)()> handlers{
-                    {"Form", &Form1::Form_MouseMove},
-                    {"Frame1", &Form1::Frame1_MouseMove},
-                    {"ListView1", &Form1::ListView1_MouseMove},
-                    {"PushButton1", &Form1::PushButton1_MouseMove},
-                    {"PushButton2", &Form1::PushButton2_MouseMove},
-                    {"PushButton7", &Form1::PushButton7_MouseMove},
-                };
-                if (handlers.contains(name)) // the picture box and text box have none
-                    (form.*handlers[name])();
-            } else {
-                const Spot s = spot(form, name);
-                if (drive == Drive::RealPointer) {
-                    QTest::mouseMove(s.widget, s.at);
-                } else if (drive == Drive::SentEvents) {
-                    QMouseEvent move(QEvent::MouseMove, s.at, s.widget->mapToGlobal(s.at),
-                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-                    QApplication::sendEvent(s.widget, &move);
-                } else {
-                    // As a sender that knows only the local position builds it: the global
-                    // position is wherever the pointer last was.
-                    QMouseEvent move(QEvent::MouseMove, s.at, QCursor::pos(), Qt::NoButton,
-                                     Qt::NoButton, Qt::NoModifier);
-                    QApplication::sendEvent(s.widget, &move);
-                }
-            }
-            after << form.mousePointer();
-        }
-        return after;
-    }
 
 private slots:
     void initTestCase() { isolateSettings(settingsDir_); }
@@ -127,20 +73,20 @@ private slots:
             QVERIFY(QDir().mkpath(f.appDir.path() + QStringLiteral("/x")) &&
                     QFile::link(f.appDir.path() + QStringLiteral("/x/gone.cjs"), skinPath));
 
-        Form1 form(f.services());
+        MainWindow form(f.services());
         const QMap<QString, QColor> before = backgrounds(form);
-        form.Form_Load();
+        form.runStartUp();
 
         QVERIFY(f.dialogs.messages.empty());
         QMap<QString, QColor> expected = before;
         if (applied) {
             const QColor buttonFace = QApplication::palette().color(QPalette::Button);
             QVERIFY(buttonFace != QColor(Qt::white));
-            expected["Form1"] = buttonFace;
-            expected["Frame1"] = buttonFace;
+            expected["MainWindow"] = buttonFace;
+            expected["folderFrame"] = buttonFace;
             QCOMPARE(f.skin.calls,
-                     (QStringList{"LoadSkin(" + skinPath + ",)", "ApplyOptions?", "ApplyOptions=17",
-                                  "AutoApplyNewWindows=1", "Enabled=1", "ApplyWindow(Form1)"}));
+                     (QStringList{"load(" + skinPath + ")", "applyOptions?", "applyOptions=17",
+                                  "AutoApplyNewWindows=1", "Enabled=1", "applyTo(MainWindow)"}));
         } else {
             QVERIFY(f.skin.calls.isEmpty());
         }
@@ -152,8 +98,8 @@ private slots:
         AppFixture f;
         f.skin.options = 0x2a;
         QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
-        Form1 form(f.services());
-        form.Form_Load();
+        MainWindow form(f.services());
+        form.runStartUp();
         QCOMPARE(f.skin.options, 0x2b);
     }
 
@@ -163,40 +109,39 @@ private slots:
         AppFixture f;
         UnloadableSkin skin;
         QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
-        Form1Services s = f.services();
-        Form1 form(Form1Services{s.desktop, s.dialogs, s.store, skin, s.draw, s.applicationPath,
-                                 s.tempFolder});
-        form.Form_Load();
+        MainWindow::Services s = f.services();
+        MainWindow form(MainWindow::Services{s.desktop, s.dialogs, s.store, skin, s.draw,
+                                             s.applicationFolder, s.tempFolder});
+        form.runStartUp();
 
         QCOMPARE(f.dialogs.errorLabels(), QList<int>{100});
         QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("Cannot load skin\r\n")));
         QCOMPARE(skin.calls.size(), 1);
         const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-        QCOMPARE(backgrounds(form)["Form1"], buttonFace);
-        QCOMPARE(backgrounds(form)["Frame1"], buttonFace);
+        QCOMPARE(backgrounds(form)["MainWindow"], buttonFace);
+        QCOMPARE(backgrounds(form)["folderFrame"], buttonFace);
         QCOMPARE(form.windowTitle(), ProductName);
     }
 
     // The program's own skin component with the sample skin, and with a file it cannot read.
     void sampleSkinIsApplied() {
-        SkinFramework skin;
-        QVERIFY_THROWS_EXCEPTION(Failure,
-                                 skin.LoadSkin(QStringLiteral("/nonexistent/x/o.cjs"), QString()));
+        StyleSheetSkin skin;
+        QVERIFY_THROWS_EXCEPTION(Failure, skin.load(QStringLiteral("/nonexistent/x/o.cjs")));
 
         QFile sample(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/skins/o.cjs"));
         QVERIFY(sample.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString sheet = QString::fromUtf8(sample.readAll());
-        QVERIFY(sheet.contains(QLatin1String("#Form1")));
+        QVERIFY(sheet.contains(QLatin1String("#MainWindow")));
 
         QWidget window;
-        window.setObjectName(QStringLiteral("Form1"));
-        skin.LoadSkin(sample.fileName(), QString());
-        skin.ApplyWindow(&window); // not enabled yet: nothing changes
+        window.setObjectName(QStringLiteral("MainWindow"));
+        skin.load(sample.fileName());
+        skin.applyTo(&window); // not enabled yet: nothing changes
         QVERIFY(qApp->styleSheet().isEmpty() && window.styleSheet().isEmpty());
-        skin.setApplyOptions(skin.ApplyOptions() | 1);
+        skin.setApplyOptions(skin.applyOptions() | 1);
         skin.setAutoApplyNewWindows(true);
         skin.setEnabled(true);
-        skin.ApplyWindow(&window);
+        skin.applyTo(&window);
         QCOMPARE(qApp->styleSheet() + window.styleSheet(), sheet);
     }
 
@@ -217,21 +162,20 @@ private slots:
             QVERIFY(QDir(f.appDir.path()).mkdir(QStringLiteral("HAND-M.CUR")));
         else if (!fixture.isEmpty())
             QVERIFY(f.place(fixture, QStringLiteral("HAND-M.CUR")));
-        Form1 form(f.services());
-        form.Form_Load();
+        MainWindow form(f.services());
+        form.runStartUp();
 
-        QCOMPARE(form.mouseIcon().has_value(), loads);
-        QCOMPARE(form.mousePointer(), 0); // loading the picture does not switch to it
+        QCOMPARE(form.handCursorFromFile(), loads);
         if (loads) {
-            QCOMPARE(form.mouseIcon()->hotSpot(), QPoint(3, 2));
-            QCOMPARE(form.mouseIcon()->pixmap().size(), QSize(16, 16));
+            QCOMPARE(form.handCursor().hotSpot(), QPoint(3, 2));
+            QCOMPARE(form.handCursor().pixmap().size(), QSize(16, 16));
             QVERIFY(f.dialogs.messages.empty());
         } else if (fixture.isEmpty()) {
             QVERIFY(f.dialogs.messages.empty());
         } else {
             QCOMPARE(f.dialogs.errorLabels(), QList<int>{108});
             // Start-up went on after the report.
-            QCOMPARE(form.ListView1->topLevelItemCount(), 16);
+            QCOMPARE(form.templateList()->topLevelItemCount(), 16);
             QVERIFY(!form.ended());
         }
     }
@@ -256,87 +200,42 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Failure, loadCursorFile(file.fileName()));
     }
 
-    void hover_data() {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<QStringList>("moves");
-        QTest::addColumn<QList<int>>("pointers");
-
-        QTest::newRow("background to button and back")
-            << 0 << QStringList{"Form", "PushButton1", "Form"} << QList<int>{0, 99, 0};
-        QTest::newRow("each button shows the hand")
-            << 0 << QStringList{"PushButton2", "Frame1", "PushButton7", "ListView1", "PushButton1"}
-            << QList<int>{99, 0, 99, 0, 99};
-        QTest::newRow("button to frame")
-            << 0 << QStringList{"PushButton7", "Frame1"} << QList<int>{99, 0};
-        QTest::newRow("button to list")
-            << 0 << QStringList{"PushButton2", "ListView1"} << QList<int>{99, 0};
-        QTest::newRow("button straight to picture box keeps the hand")
-            << 0 << QStringList{"PushButton1", "Picture1"} << QList<int>{99, 99};
-        QTest::newRow("button straight to text box keeps the hand")
-            << 0 << QStringList{"PushButton7", "Text1"} << QList<int>{99, 99};
-        QTest::newRow("picture box and text box leave the arrow")
-            << 0 << QStringList{"Picture1", "Text1"} << QList<int>{0, 0};
-        QTest::newRow("hourglass is never replaced")
-            << 11 << QStringList{"PushButton1", "Form",      "PushButton2", "Frame1",
-                                 "PushButton7", "ListView1", "Picture1",    "Text1"}
-            << QList<int>(8, 11);
+    // The hand over the three push buttons (the cursor file's, else Qt's pointing hand), the
+    // I-beam over the text box, the arrow everywhere else.
+    void pointerOverEachControl_data() {
+        QTest::addColumn<bool>("cursorFile");
+        QTest::newRow("hand cursor file") << true;
+        QTest::newRow("no cursor file") << false;
     }
-    void hover() {
-        QFETCH(int, start);
-        QFETCH(QStringList, moves);
-        QFETCH(QList<int>, pointers);
-
-        for (Drive drive :
-             {Drive::Handlers, Drive::SentEvents, Drive::SentEventsLocalOnly, Drive::RealPointer}) {
-            AppFixture f;
+    void pointerOverEachControl() {
+        QFETCH(bool, cursorFile);
+        AppFixture f;
+        if (cursorFile)
             QVERIFY(f.place(QStringLiteral("tests/app/fixtures/hand.cur"),
                             QStringLiteral("HAND-M.CUR")));
-            Form1 form(f.services());
-            QVERIFY(form.start());
-            form.move(0, 0);
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.setMousePointer(start);
-            const QList<int> got = hover(form, moves, drive);
-            QStringList shown;
-            for (int p : got)
-                shown << QString::number(p);
-            QVERIFY2(got == pointers,
-                     qPrintable(
-                         QStringLiteral("drive %1 gave %2").arg(int(drive)).arg(shown.join(','))));
-            QVERIFY(f.dialogs.messages.empty());
-        }
-    }
+        MainWindow form(f.services());
+        form.runStartUp();
 
-    // What each setting shows over the controls: the hand picture everywhere at 99, the
-    // hourglass at 11, and at 0 the arrow except over the text box, which has its own I-beam.
-    void pointerShownOverEveryControl() {
-        AppFixture f;
-        QVERIFY(
-            f.place(QStringLiteral("tests/app/fixtures/hand.cur"), QStringLiteral("HAND-M.CUR")));
-        Form1 form(f.services());
-        form.Form_Load();
         QList<QWidget*> all = form.findChildren<QWidget*>();
         all.prepend(&form);
-        QCOMPARE(form.Text1->cursor().shape(), Qt::IBeamCursor);
-
-        for (int setting : {99, 0, 11, 0, 99, 11, 99, 0}) {
-            form.setMousePointer(setting);
-            for (QWidget* w : all) {
-                const QCursor shown = w->cursor();
-                const QString where = w->objectName() + "/" + w->metaObject()->className() +
-                                      " at " + QString::number(setting);
-                if (setting == 99) {
+        const QList<QWidget*> buttons{form.createButton(), form.helpButton(), form.browseButton()};
+        for (QWidget* w : all) {
+            const QCursor shown = w->cursor();
+            const QString where = w->objectName() + "/" + w->metaObject()->className();
+            if (buttons.contains(w)) {
+                if (cursorFile) {
                     QVERIFY2(shown.shape() == Qt::BitmapCursor, qPrintable(where));
                     QVERIFY2(shown.hotSpot() == QPoint(3, 2), qPrintable(where));
-                } else if (setting == 11) {
-                    QVERIFY2(shown.shape() == Qt::WaitCursor, qPrintable(where));
-                } else if (w == form.Text1) {
-                    QVERIFY2(shown.shape() == Qt::IBeamCursor, qPrintable(where));
                 } else {
-                    QVERIFY2(shown.shape() == Qt::ArrowCursor, qPrintable(where));
+                    QVERIFY2(shown.shape() == Qt::PointingHandCursor, qPrintable(where));
                 }
+            } else if (w == form.folderEdit()) {
+                QVERIFY2(shown.shape() == Qt::IBeamCursor, qPrintable(where));
+            } else if (!buttons.contains(w->parentWidget())) {
+                QVERIFY2(shown.shape() == Qt::ArrowCursor, qPrintable(where));
             }
         }
+        QVERIFY(!QApplication::overrideCursor());
     }
 };
 

@@ -3,8 +3,8 @@
 
 #include "app/AppInfo.h"
 #include "app/ErrorReporting.h"
-#include "common/Failure.h"
 #include "app/fixtures/AppFixture.h"
+#include "common/Failure.h"
 #include <QTest>
 
 namespace {
@@ -27,8 +27,8 @@ private slots:
     void initTestCase() {
         isolateSettings(settingsDir_);
         // Before anything sets it, the title is the project's stored one, with its final blank.
-        QCOMPARE(ApplicationTitle(), QStringLiteral("Quorvane Talsive Grendol Moquet Ossely "));
-        QCOMPARE(initialApplicationTitle(), ApplicationTitle());
+        QCOMPARE(applicationTitle(), QStringLiteral("Quorvane Talsive Grendol Moquet Ossely "));
+        QCOMPARE(initialApplicationTitle(), applicationTitle());
         QVERIFY(!Address.isEmpty());
     }
 
@@ -63,12 +63,13 @@ private slots:
         QFETCH(int, label);
         QFETCH(QString, expected);
 
-        QCOMPARE(composeErrorText(description, location, label), expected);
+        QCOMPARE(errorDialogText(description, location, label), expected);
 
         // The dialog itself: that text, a warning icon and its own caption. A Failure carries its
         // description unchanged through the handler.
         RecordingDialogs dialogs;
-        Handler h(location, dialogs, nullptr);
+        ErrorDialog errors(dialogs, nullptr);
+        StepRunner h(location, errors);
         QVERIFY(!h.run(label, [&] { fail(description); }));
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].text, expected);
@@ -79,7 +80,8 @@ private slots:
 
     void otherExceptionsAreReportedToo() {
         RecordingDialogs dialogs;
-        Handler h(FormLoadLocation, dialogs, nullptr);
+        ErrorDialog errors(dialogs, nullptr);
+        StepRunner h(FormLoadLocation, errors);
         h.run(142, [] { throw std::runtime_error("disk full"); });
         QCOMPARE(dialogs.errorLabels(), QList<int>{142});
         QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("disk full\r\n")));
@@ -117,7 +119,8 @@ private slots:
 
         RecordingDialogs dialogs;
         QStringList done;
-        Handler h(FormLoadLocation, dialogs, nullptr);
+        ErrorDialog errors(dialogs, nullptr);
+        StepRunner h(FormLoadLocation, errors);
         auto statement = [&](int label, const QString& name) {
             if (failing.contains(label))
                 fail(QStringLiteral("failure at %1").arg(label));
@@ -143,7 +146,8 @@ private slots:
     // A failure in a loop body is reported on every pass, with the loop's own label.
     void failuresInALoopEachGetADialog() {
         RecordingDialogs dialogs;
-        Handler h(FormLoadLocation, dialogs, nullptr);
+        ErrorDialog errors(dialogs, nullptr);
+        StepRunner h(FormLoadLocation, errors);
         int passes = 0;
         for (int k = 1; k <= 16; ++k)
             h.run(134, [&] {
@@ -206,7 +210,8 @@ private slots:
     void uncuttableTitleIsReportedAt104() {
         setApplicationTitle(initialApplicationTitle());
         RecordingDialogs dialogs;
-        Handler h(FormLoadLocation, dialogs, nullptr);
+        ErrorDialog errors(dialogs, nullptr);
+        StepRunner h(FormLoadLocation, errors);
         bool next = false;
         h.run(104, [] { setApplicationTitle(::titleFromProductName(QStringLiteral("Quorvane"))); });
         h.run(106, [&] { next = true; });
@@ -217,10 +222,10 @@ private slots:
                  "Invalid procedure call or argument\r\nin Quorvane2021/08/31.Form1.Form_Load at "
                  "line 104\r\rPlease email screenshot of this message to " +
                      Address);
-        QCOMPARE(ApplicationTitle(), QStringLiteral("Quorvane Talsive Grendol Moquet Ossely "));
+        QCOMPARE(applicationTitle(), QStringLiteral("Quorvane Talsive Grendol Moquet Ossely "));
 
-        SetApplicationTitle();
-        QCOMPARE(ApplicationTitle(), QStringLiteral("Quorvane Talsive Grendol Moquet Ossely"));
+        setApplicationTitleFromProductName();
+        QCOMPARE(applicationTitle(), QStringLiteral("Quorvane Talsive Grendol Moquet Ossely"));
         setApplicationTitle(initialApplicationTitle());
     }
 };

@@ -2,9 +2,9 @@
 // order, accessible names, and the "Help" button's message.
 
 #include "app/AppInfo.h"
-#include "common/Failure.h"
-#include "app/PictureBox.h"
+#include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
+#include "common/Failure.h"
 #include "folder/Settings.h"
 #include <QApplication>
 #include <QDirIterator>
@@ -18,8 +18,8 @@ namespace {
 
 const QString Title = QStringLiteral("Quorvane Talsive Grendol Moquet Ossely");
 
-QWidget* control(Form1& form, const QString& name) {
-    return name == QLatin1String("Form1") ? &form : form.findChild<QWidget*>(name);
+QWidget* control(MainWindow& form, const QString& name) {
+    return name == QLatin1String("MainWindow") ? &form : form.findChild<QWidget*>(name);
 }
 
 // Dialogs whose plain messages fail, as a message box that cannot be shown would.
@@ -62,20 +62,20 @@ private slots:
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("twips");
 
-        QTest::newRow("PushButton2") << "PushButton2"
-                                     << "Form1" << QRect(120, 120, 8280, 405);
-        QTest::newRow("Frame1") << "Frame1"
-                                << "Form1" << QRect(120, 8760, 8280, 795);
-        QTest::newRow("Text1") << "Text1"
-                               << "Frame1" << QRect(240, 300, 7140, 345);
-        QTest::newRow("PushButton7") << "PushButton7"
-                                     << "Frame1" << QRect(7440, 300, 600, 345);
-        QTest::newRow("Picture1") << "Picture1"
-                                  << "Form1" << QRect(120, 2550, 8280, 6135);
-        QTest::newRow("PushButton1") << "PushButton1"
-                                     << "Form1" << QRect(120, 9675, 8280, 405);
-        QTest::newRow("ListView1") << "ListView1"
-                                   << "Form1" << QRect(120, 630, 8280, 1815);
+        QTest::newRow("helpButton") << "helpButton"
+                                    << "MainWindow" << QRect(120, 120, 8280, 405);
+        QTest::newRow("folderFrame") << "folderFrame"
+                                     << "MainWindow" << QRect(120, 8760, 8280, 795);
+        QTest::newRow("folderEdit") << "folderEdit"
+                                    << "folderFrame" << QRect(240, 300, 7140, 345);
+        QTest::newRow("browseButton") << "browseButton"
+                                      << "folderFrame" << QRect(7440, 300, 600, 345);
+        QTest::newRow("preview") << "preview"
+                                 << "MainWindow" << QRect(120, 2550, 8280, 6135);
+        QTest::newRow("createButton") << "createButton"
+                                      << "MainWindow" << QRect(120, 9675, 8280, 405);
+        QTest::newRow("templateList") << "templateList"
+                                      << "MainWindow" << QRect(120, 630, 8280, 1815);
     }
     void geometry() {
         QFETCH(QString, name);
@@ -83,8 +83,8 @@ private slots:
         QFETCH(QRect, twips);
 
         AppFixture f;
-        Form1 form(f.services());
-        form.Form_Load();
+        MainWindow form(f.services());
+        form.runStartUp();
         QWidget* w = control(form, name);
         QVERIFY(w);
         QCOMPARE(w->parentWidget(), control(form, container));
@@ -95,7 +95,7 @@ private slots:
 
     void windowHasAFixedClientArea() {
         AppFixture f;
-        Form1 form(f.services());
+        MainWindow form(f.services());
         QVERIFY(form.start());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.size(), QSize(568, 680));
@@ -113,7 +113,7 @@ private slots:
         form.showMinimized();
         form.showNormal();
         QCOMPARE(form.size(), QSize(568, 680));
-        QCOMPARE(form.PushButton1->geometry(), QRect(8, 645, 552, 27));
+        QCOMPARE(form.createButton()->geometry(), QRect(8, 645, 552, 27));
     }
 
     void captionsAndFonts_data() {
@@ -121,17 +121,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<qreal>("points");
 
-        QTest::newRow("Form1") << "Form1" << QString() << 9.0;
-        QTest::newRow("PushButton2") << "PushButton2"
-                                     << "Help" << 11.25;
-        QTest::newRow("Frame1") << "Frame1"
-                                << "Save Presentations To This Folder" << 9.0;
-        QTest::newRow("Text1") << "Text1" << QString() << 9.0;
-        QTest::newRow("PushButton7") << "PushButton7"
-                                     << "..." << 11.25;
-        QTest::newRow("PushButton1") << "PushButton1"
-                                     << "Start Creating Sample Presentation" << 11.25;
-        QTest::newRow("ListView1") << "ListView1" << QString() << 9.0;
+        QTest::newRow("MainWindow") << "MainWindow" << QString() << 9.0;
+        QTest::newRow("helpButton") << "helpButton"
+                                    << "Help" << 11.25;
+        QTest::newRow("folderFrame") << "folderFrame"
+                                     << "Save Presentations To This Folder" << 9.0;
+        QTest::newRow("folderEdit") << "folderEdit" << QString() << 9.0;
+        QTest::newRow("browseButton") << "browseButton"
+                                      << "..." << 11.25;
+        QTest::newRow("createButton") << "createButton"
+                                      << "Start Creating Sample Presentation" << 11.25;
+        QTest::newRow("templateList") << "templateList" << QString() << 9.0;
     }
     void captionsAndFonts() {
         QFETCH(QString, name);
@@ -139,7 +139,7 @@ private slots:
         QFETCH(qreal, points);
 
         AppFixture f;
-        Form1 form(f.services());
+        MainWindow form(f.services());
         QWidget* w = control(form, name);
         QVERIFY(w);
         QCOMPARE(w->font().family(), QStringLiteral("Arial"));
@@ -156,56 +156,57 @@ private slots:
 
     void colours() {
         AppFixture f;
-        Form1 form(f.services());
+        MainWindow form(f.services());
         const QPalette app = QApplication::palette();
         QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(form.autoFillBackground());
-        QCOMPARE(form.Frame1->palette().color(QPalette::Window), QColor(Qt::white));
-        for (QPushButton* b : {form.PushButton1, form.PushButton2, form.PushButton7}) {
+        QCOMPARE(form.folderFrame()->palette().color(QPalette::Window), QColor(Qt::white));
+        for (QPushButton* b : {form.createButton(), form.helpButton(), form.browseButton()}) {
             QCOMPARE(b->palette().color(QPalette::Button), QColor(Qt::white));
             QCOMPARE(b->palette().color(QPalette::ButtonText), app.color(QPalette::ButtonText));
         }
-        for (QWidget* w : {static_cast<QWidget*>(form.Text1), static_cast<QWidget*>(form.ListView1),
-                           static_cast<QWidget*>(form.Picture1)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(form.folderEdit()), static_cast<QWidget*>(form.templateList()),
+              static_cast<QWidget*>(form.preview())}) {
             QCOMPARE(w->palette().color(QPalette::Base), app.color(QPalette::Base));
             QCOMPARE(w->palette().color(QPalette::Text), app.color(QPalette::Text));
         }
-        QCOMPARE(form.Picture1->backgroundRole(), QPalette::Base);
-        QCOMPARE(form.Picture1->frameShape(), QFrame::Box);
-        QCOMPARE(form.Picture1->frameShadow(), QFrame::Plain);
-        QCOMPARE(form.Picture1->lineWidth(), 1);
+        QCOMPARE(form.preview()->backgroundRole(), QPalette::Base);
+        QCOMPARE(form.preview()->frameShape(), QFrame::Box);
+        QCOMPARE(form.preview()->frameShadow(), QFrame::Plain);
+        QCOMPARE(form.preview()->lineWidth(), 1);
     }
 
     // Tab moves the focus in the stored order, starting from the list; the frame takes none.
     void tabOrder() {
         AppFixture f;
-        Form1 form(f.services());
+        MainWindow form(f.services());
         QVERIFY(form.start());
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.ListView1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.templateList()));
 
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{"ListView1", "PushButton1", "Picture1", "PushButton2", "Text1",
-                                     "PushButton7", "ListView1"}));
+        QCOMPARE(order, (QStringList{"templateList", "createButton", "preview", "helpButton",
+                                     "folderEdit", "browseButton", "templateList"}));
         QStringList back;
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             back.prepend(QApplication::focusWidget()->objectName());
         }
         QCOMPARE(back, order.mid(0, 6));
-        QCOMPARE(form.Frame1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(form.folderFrame()->focusPolicy(), Qt::NoFocus);
     }
 
     void everyControlIsDescribed() {
         AppFixture f;
-        Form1 form(f.services());
-        for (const char* name : {"Form1", "PushButton2", "Frame1", "Text1", "PushButton7",
-                                 "Picture1", "PushButton1", "ListView1"}) {
+        MainWindow form(f.services());
+        for (const char* name : {"MainWindow", "helpButton", "folderFrame", "folderEdit",
+                                 "browseButton", "preview", "createButton", "templateList"}) {
             QWidget* w = control(form, QLatin1String(name));
             QVERIFY2(w, name);
             QVERIFY2(!w->accessibleName().isEmpty(), name);
@@ -216,18 +217,17 @@ private slots:
     // "Help" shows the same message every time and changes nothing.
     void help() {
         AppFixture f;
-        Form1 form(f.services());
+        MainWindow form(f.services());
         QVERIFY(form.start());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         f.dialogs.messages.clear();
-        form.Text1->setText(QStringLiteral("/somewhere/typed"));
+        form.folderEdit()->setText(QStringLiteral("/somewhere/typed"));
         const QMap<QString, QByteArray> settingsBefore = snapshot(settingsDir_.path());
         const QMap<QString, QByteArray> appBefore = snapshot(f.appDir.path());
-        const int pointer = form.mousePointer();
 
-        QTest::mouseClick(form.PushButton2, Qt::LeftButton);
-        form.PushButton2->click();
-        form.PushButton2_Click();
+        QTest::mouseClick(form.helpButton(), Qt::LeftButton);
+        form.helpButton()->click();
+        form.showHelp();
 
         QCOMPARE(f.dialogs.messages.size(), std::size_t(3));
         for (const RecordedMessage& m : f.dialogs.messages) {
@@ -238,10 +238,10 @@ private slots:
             QCOMPARE(m.caption, Title);
             QCOMPARE(m.icon, platform::MessageIcon::None);
         }
-        QCOMPARE(form.Text1->text(), QStringLiteral("/somewhere/typed"));
+        QCOMPARE(form.folderEdit()->text(), QStringLiteral("/somewhere/typed"));
         QCOMPARE(snapshot(settingsDir_.path()), settingsBefore);
         QCOMPARE(snapshot(f.appDir.path()), appBefore);
-        QCOMPARE(form.mousePointer(), pointer);
+        QVERIFY(!QApplication::overrideCursor());
         QVERIFY(f.desktop.openedFiles.isEmpty() && f.desktop.openedUrls.isEmpty());
         QVERIFY(!form.ended() && form.isVisible());
     }
@@ -249,9 +249,10 @@ private slots:
     void helpThatCannotBeShownIsReportedAt100() {
         AppFixture f;
         FailingMessages dialogs;
-        Form1 form(Form1Services{f.desktop, dialogs, f.plainStore, f.skin, [] { return 0.5; },
-                                 f.appDir.path(), [] { return std::optional<QString>(); }});
-        form.PushButton2_Click();
+        MainWindow form(MainWindow::Services{f.desktop, dialogs, f.plainStore, f.skin,
+                                             [] { return 0.5; }, f.appDir.path(),
+                                             [] { return std::optional<QString>(); }});
+        form.showHelp();
         QCOMPARE(dialogs.errorLabels(), QList<int>{100});
         QVERIFY(dialogs.messages.back().text.startsWith(QStringLiteral(
             "Out of memory\r\nin Quorvane2021/08/31.Form1.PushButton2_Click at line 100\r\r")));

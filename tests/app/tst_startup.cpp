@@ -2,10 +2,10 @@
 // presentation application that can end the program before its window shows, and closing.
 
 #include "app/AppInfo.h"
-#include "common/Failure.h"
 #include "app/HomePage.h"
-#include "app/PictureBox.h"
+#include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
+#include "common/Failure.h"
 #include "folder/Settings.h"
 #include <QEventLoop>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
 
 namespace {
 
@@ -52,10 +53,10 @@ public:
 class HookedSkin : public RecordingSkin {
 public:
     std::function<void()> onApplyWindow;
-    void ApplyWindow(QWidget* w) override {
+    void applyTo(QWidget* w) override {
         if (onApplyWindow)
             onApplyWindow();
-        RecordingSkin::ApplyWindow(w);
+        RecordingSkin::applyTo(w);
     }
 };
 
@@ -65,17 +66,17 @@ struct StartupFixture : AppFixture {
     HookedSkin hookedSkin;
     int draws = 0;
 
-    Form1Services services() {
-        return Form1Services{hookedDesktop,
-                             dialogs,
-                             plainStore,
-                             hookedSkin,
-                             [this] {
-                                 ++draws;
-                                 return drawValue;
-                             },
-                             appDir.path(),
-                             [this] { return temp; }};
+    MainWindow::Services services() {
+        return MainWindow::Services{hookedDesktop,
+                                    dialogs,
+                                    plainStore,
+                                    hookedSkin,
+                                    [this] {
+                                        ++draws;
+                                        return drawValue;
+                                    },
+                                    appDir.path(),
+                                    [this] { return temp; }};
     }
 };
 
@@ -104,14 +105,14 @@ private slots:
         StartupFixture f;
         f.hookedDesktop.presentationApplication = present;
         f.hookedDesktop.probeThrows = probeThrows;
-        Form1 form(f.services());
+        MainWindow form(f.services());
         ShowCounter counter;
         form.installEventFilter(&counter);
         int rowsAtMessage = -1;
         QString folderAtMessage;
         f.dialogs.duringMessage = [&] {
-            rowsAtMessage = form.ListView1->topLevelItemCount();
-            folderAtMessage = form.Text1->text();
+            rowsAtMessage = form.templateList()->topLevelItemCount();
+            folderAtMessage = form.folderEdit()->text();
         };
 
         const bool goesOn = form.start();
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(counter.shows, ends ? 0 : 1);
         QCOMPARE(form.windowTitle(),
                  QStringLiteral("Quorvane Talsive Grendol Moquet Ossely Vantrice"));
-        QCOMPARE(ApplicationTitle(), Title);
+        QCOMPARE(applicationTitle(), Title);
         if (!ends) {
             QVERIFY(f.dialogs.messages.empty());
             return;
@@ -142,7 +143,7 @@ private slots:
 
     void windowIsCentredAndCarriesTheApplicationIcon() {
         StartupFixture f;
-        Form1 form(f.services());
+        MainWindow form(f.services());
         QVERIFY(form.start());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint centre = form.screen()->availableGeometry().center();
@@ -155,36 +156,42 @@ private slots:
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
 
-    // Each step sees what the steps before it did, and nothing of the steps after it.
+    // Each step sees what the steps before it did, and nothing of the steps after it. The probe
+    // for a presentation application runs while the window is built; its verdict comes last.
     void stepsRunInOrder() {
         StartupFixture f;
         f.drawValue = 0.065; // opens the home page
+        f.hookedDesktop.presentationApplication = false;
         QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
         QVERIFY(
             f.place(QStringLiteral("tests/app/fixtures/hand.cur"), QStringLiteral("HAND-M.CUR")));
-        Form1 form(f.services());
+        MainWindow form(f.services());
         QStringList seen;
         auto state = [&] {
             return QStringLiteral("caption=%1 title=%2 cursor=%3 rows=%4 folder=%5")
                 .arg(!form.windowTitle().isEmpty())
-                .arg(ApplicationTitle() == Title)
-                .arg(form.mouseIcon().has_value())
-                .arg(form.ListView1->topLevelItemCount())
-                .arg(!form.Text1->text().isEmpty());
+                .arg(applicationTitle() == Title)
+                .arg(form.handCursorFromFile())
+                .arg(form.templateList()->topLevelItemCount())
+                .arg(!form.folderEdit()->text().isEmpty());
         };
         f.hookedSkin.onApplyWindow = [&] { seen << "skin " + state(); };
         f.hookedDesktop.onOpenUrl = [&] { seen << "home " + state(); };
-        f.hookedDesktop.onProbe = [&] { seen << "probe " + state(); };
+        std::atomic<int> probes = 0;
+        f.hookedDesktop.onProbe = [&] { ++probes; };
+        f.dialogs.duringMessage = [&] { seen << "verdict " + state(); };
 
-        form.Form_Load();
+        form.runStartUp();
 
         QCOMPARE(seen, (QStringList{
                            "skin caption=0 title=0 cursor=0 rows=0 folder=0",
                            "home caption=1 title=1 cursor=1 rows=0 folder=0",
-                           "probe caption=1 title=1 cursor=1 rows=16 folder=1",
+                           "verdict caption=1 title=1 cursor=1 rows=16 folder=1",
                        }));
-        QVERIFY(f.dialogs.messages.empty());
-        QVERIFY(!form.Picture1->picture().isNull());
+        QCOMPARE(probes.load(), 1);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QVERIFY(form.ended());
+        QVERIFY(!form.preview()->picture().isNull());
     }
 
     void homePageDraw_data() {
@@ -207,8 +214,8 @@ private slots:
 
         StartupFixture f;
         f.drawValue = draw;
-        Form1 form(f.services());
-        form.Form_Load();
+        MainWindow form(f.services());
+        form.runStartUp();
 
         QCOMPARE(f.draws, 1);
         if (number == 7) {
@@ -225,14 +232,14 @@ private slots:
         StartupFixture f;
         f.drawValue = 0.06;
         f.hookedDesktop.urlError = QStringLiteral("File not found");
-        Form1 form(f.services());
+        MainWindow form(f.services());
         QVERIFY(form.start());
 
         QCOMPARE(f.dialogs.errorLabels(), QList<int>{110});
         QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral(
             "File not found\r\nin Quorvane2021/08/31.Form1.Form_Load at line 110\r")));
-        QCOMPARE(form.ListView1->topLevelItemCount(), 16);
-        QVERIFY(!form.Text1->text().isEmpty());
+        QCOMPARE(form.templateList()->topLevelItemCount(), 16);
+        QVERIFY(!form.folderEdit()->text().isEmpty());
         QVERIFY(!form.ended());
     }
 
@@ -254,7 +261,7 @@ private slots:
                 return r;
             };
             const qsizetype before = desktop.openedUrls.size();
-            OpenHomePageAtRandom(desktop, counted);
+            openHomePageAtRandom(desktop, counted);
             QCOMPARE(calls, 1);
             QVERIFY(r >= 0.0 && r < 1.0);
             const int n = drawToNumber(r);
@@ -279,7 +286,7 @@ private slots:
 
     void closingEndsTheProgramWithoutSaving() {
         StartupFixture f;
-        Form1 form(f.services());
+        MainWindow form(f.services());
         QVERIFY(form.start());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QString settingsFile = settingsFilePath(SettingsApplication, ProductName);

@@ -1,6 +1,7 @@
-#include "common/Failure.h"
-#include "app/PictureBox.h"
+#include "app/ThumbnailView.h"
 #include "catalogue/DisplayName.h"
+#include "common/Failure.h"
+#include "common/Texts.h"
 #include "support/Fakes.h"
 #include <QHeaderView>
 #include <QLineEdit>
@@ -29,18 +30,18 @@ private:
 
 // A window over a store of the test's choosing, with the fixture's recorders.
 struct Window {
-    Form1Fixture fixture;
-    std::unique_ptr<Form1> form;
+    WindowFixture fixture;
+    std::unique_ptr<MainWindow> form;
 
     explicit Window(const TemplateStore* store = nullptr) {
-        form = std::make_unique<Form1>(
-            store ? Form1Services{fixture.desktop, fixture.dialogs, *store, fixture.skin,
-                                  [] { return 0.5; }, fixture.appDir.path(),
-                                  [] { return std::optional<QString>(); }}
+        form = std::make_unique<MainWindow>(
+            store ? MainWindow::Services{fixture.desktop, fixture.dialogs, *store, fixture.skin,
+                                         [] { return 0.5; }, fixture.appDir.path(),
+                                         [] { return std::optional<QString>(); }}
                   : fixture.services());
-        form->Form_Load();
+        form->runStartUp();
     }
-    QTreeWidget* list() const { return form->ListView1; }
+    QTreeWidget* list() const { return form->templateList(); }
     QStringList rows() const {
         QStringList texts;
         for (int i = 0; i < list()->topLevelItemCount(); ++i)
@@ -67,7 +68,7 @@ QStringList displayNames(const TemplateStore& store, int leftOut = 0) {
     QStringList names;
     for (int k = 1; k <= store.count(); ++k)
         if (k != leftOut)
-            names << DisplayName(store.fileName(k));
+            names << displayName(store.fileName(k));
     return names;
 }
 
@@ -118,7 +119,7 @@ void TestCatalogueList::fillListsEveryEntryInStoreOrder() {
     // Row 1 is selected and previewed; only its thumbnail was decoded at start-up.
     QCOMPARE(w.selectedRow(), 1);
     QCOMPARE(w.list()->currentItem(), w.list()->topLevelItem(0));
-    QCOMPARE(w.form->Picture1->picture().cacheKey(), w.fixture.store.thumbnail(1).cacheKey());
+    QCOMPARE(w.form->preview()->picture().cacheKey(), w.fixture.store.thumbnail(1).cacheKey());
     QCOMPARE(w.fixture.store.decodedThumbnails(), 1);
 }
 
@@ -162,7 +163,7 @@ void TestCatalogueList::clickedRowIsPreviewedUnscaled() {
     QFETCH(int, row);
     Window w;
     QVERIFY(w.show());
-    PictureBox* box = w.form->Picture1;
+    ThumbnailView* box = w.form->preview();
     const QRect boxGeometry = box->geometry();
     w.clickRow(row == 1 ? 13 : 1); // start from some other picture
 
@@ -203,18 +204,18 @@ void TestCatalogueList::previewFollowsKeyboardSelection() {
 
     QTest::keyClick(w.list(), Qt::Key_Down);
     QCOMPARE(w.selectedRow(), 2);
-    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(2).cacheKey());
+    QCOMPARE(w.form->preview()->picture().cacheKey(), store.thumbnail(2).cacheKey());
 
     QTest::keyClick(w.list(), Qt::Key_End);
     QCOMPARE(w.selectedRow(), 16);
-    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(16).cacheKey());
+    QCOMPARE(w.form->preview()->picture().cacheKey(), store.thumbnail(16).cacheKey());
 
     QTest::keyClick(w.list(), Qt::Key_Up);
     QTest::keyClick(w.list(), Qt::Key_Up);
     QTest::keyClick(w.list(), Qt::Key_Up);
     QCOMPARE(w.selectedRow(), 13);
-    QCOMPARE(w.form->Picture1->picture().size(), QSize(960, 720));
-    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(13).cacheKey());
+    QCOMPARE(w.form->preview()->picture().size(), QSize(960, 720));
+    QCOMPARE(w.form->preview()->picture().cacheKey(), store.thumbnail(13).cacheKey());
     // Rows passed over on the way were decoded on demand; the rest were not.
     QCOMPARE(store.decodedThumbnails(), 6);
 }
@@ -226,10 +227,10 @@ void TestCatalogueList::emptyStoreGivesHeaderOnly() {
     QCOMPARE(w.list()->headerItem()->text(0), QStringLiteral("Presentations"));
     QCOMPARE(w.list()->header()->sectionSize(0), 466);
     QCOMPARE(w.list()->topLevelItemCount(), 0);
-    QVERIFY(w.form->Picture1->picture().isNull());
+    QVERIFY(w.form->preview()->picture().isNull());
 
-    w.form->ListView1_ItemClick();
-    QVERIFY(w.form->Picture1->picture().isNull());
+    w.form->showSelectedPreview();
+    QVERIFY(w.form->preview()->picture().isNull());
     QCOMPARE(w.fixture.dialogs.messages.size(), size_t(0));
     QVERIFY(!w.form->ended());
 }
@@ -250,14 +251,14 @@ void TestCatalogueList::failingRowIsLeftOut() {
 
     QCOMPARE(w.fixture.dialogs.errorLabels(), QList<int>{134});
     const RecordedMessage& report = w.fixture.dialogs.messages.front();
-    QVERIFY(report.text.startsWith(QStringLiteral("Name lookup failed\r\n") + Locations::FormLoad +
-                                   QStringLiteral("at line 134\r\r")));
+    QVERIFY(report.text.startsWith(QStringLiteral("Name lookup failed\r\n") +
+                                   ErrorLocation::StartUp + QStringLiteral("at line 134\r\r")));
     QCOMPARE(report.icon, platform::MessageIcon::Warning);
 
     QCOMPARE(w.rows(), displayNames(store, failing));
     // The preview still shows entry 1, and the start-up went on to the folder field.
-    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(1).cacheKey());
-    QVERIFY(!w.form->Text1->text().isEmpty());
+    QCOMPARE(w.form->preview()->picture().cacheKey(), store.thumbnail(1).cacheKey());
+    QVERIFY(!w.form->folderEdit()->text().isEmpty());
 }
 
 // A thumbnail that cannot be decoded is reported at 140: the list is complete, the preview stays
@@ -269,16 +270,16 @@ void TestCatalogueList::failingThumbnailIsReportedAndStartUpGoesOn() {
     Window w(&store);
 
     QCOMPARE(w.fixture.dialogs.errorLabels(), QList<int>{140});
-    QVERIFY(w.fixture.dialogs.messages.front().text.contains(Locations::FormLoad +
+    QVERIFY(w.fixture.dialogs.messages.front().text.contains(ErrorLocation::StartUp +
                                                              QStringLiteral("at line 140")));
     QCOMPARE(w.rows().size(), 16);
     QCOMPARE(w.rows(), displayNames(w.fixture.store));
-    QVERIFY(w.form->Picture1->picture().isNull());
-    QVERIFY(!w.form->Text1->text().isEmpty());
+    QVERIFY(w.form->preview()->picture().isNull());
+    QVERIFY(!w.form->folderEdit()->text().isEmpty());
 
     QVERIFY(w.show());
     w.clickRow(2);
-    QCOMPARE(w.form->Picture1->picture().cacheKey(), store.thumbnail(2).cacheKey());
+    QCOMPARE(w.form->preview()->picture().cacheKey(), store.thumbnail(2).cacheKey());
     QCOMPARE(w.fixture.dialogs.messages.size(), size_t(1));
 }
 

@@ -124,7 +124,7 @@ void TestDisplayName::displayName_data() {
 void TestDisplayName::displayName() {
     QFETCH(QString, fileName);
     QFETCH(QString, expected);
-    QCOMPARE(DisplayName(fileName), expected);
+    QCOMPARE(::displayName(fileName), expected);
 }
 
 QTEST_MAIN(TestDisplayName)

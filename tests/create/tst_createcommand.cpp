@@ -3,9 +3,12 @@
 
 #include "app/AppInfo.h"
 #include "common/Failure.h"
+#include "common/StepRunner.h"
+#include "create/CreateCommand.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "support/Fakes.h"
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -23,6 +26,11 @@
 #include <unistd.h>
 
 namespace {
+
+bool busyPointer() {
+    const QCursor* shown = QApplication::overrideCursor();
+    return shown && shown->shape() == Qt::WaitCursor;
+}
 
 // Template bytes made up per file name, so a test knows which source a written file came from.
 class FakeStore : public TemplateStore {
@@ -68,17 +76,16 @@ struct Harness {
     QTemporaryDir appDir;
     QTemporaryDir out;
     std::optional<QString> temp;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     explicit Harness(std::unique_ptr<TemplateStore> s = std::make_unique<FakeStore>())
         : store(std::move(s)) {
-        form = std::make_unique<Form1>(Form1Services{desktop, dialogs, *store, skin,
-                                                     [] { return 0.5; }, appDir.path(),
-                                                     [this] { return temp; }});
-        form->Form_Load();
-        form->Text1->setText(out.path() + QLatin1Char('/'));
+        form = std::make_unique<MainWindow>(MainWindow::Services{desktop, dialogs, *store, skin,
+                                                                 [] { return 0.5; }, appDir.path(),
+                                                                 [this] { return temp; }});
+        form->runStartUp();
+        form->folderEdit()->setText(out.path() + QLatin1Char('/'));
         select(1);
-        form->setMousePointer(MousePointer::Custom);
         dialogs.messages.clear();
         desktop.openedFiles.clear();
     }
@@ -86,7 +93,7 @@ struct Harness {
 
     // Position 0 clears the selection.
     void select(int position) {
-        QTreeWidget* list = form->ListView1;
+        QTreeWidget* list = form->templateList();
         if (position == 0) {
             list->clearSelection();
             return;
@@ -202,22 +209,23 @@ private slots:
             h.desktop.throwOnOpen = true;
         else if (fault == QLatin1String("open refused"))
             h.desktop.openAnswer = QStringLiteral("No application is registered for this type");
-        h.form->Text1->setText(folder);
+        h.form->folderEdit()->setText(folder);
         const QString target = folder + h.fileName(position);
 
         {
             std::optional<FileSizeLimit> limit;
             if (fault == QLatin1String("size limit"))
                 limit.emplace(1000);
-            h.form->PushButton1_Click();
+            h.form->createPresentation();
         }
 
         QCOMPARE(h.dialogs.errorLabels(), labels);
         for (const RecordedMessage& m : h.dialogs.messages) {
             QCOMPARE(m.caption, QStringLiteral("Application Error"));
             QCOMPARE(m.icon, platform::MessageIcon::Warning);
-            QVERIFY2(m.text.contains(Locations::PushButton1Click + QStringLiteral("at line ")),
-                     qPrintable(m.text));
+            QVERIFY2(
+                m.text.contains(ErrorLocation::CreatePresentation + QStringLiteral("at line ")),
+                qPrintable(m.text));
         }
         QCOMPARE(h.desktop.openedFiles, opened ? QStringList{target} : QStringList{});
         if (written)
@@ -226,7 +234,7 @@ private slots:
                                      ? QStringList{h.fileName(position)}
                                      : QStringList{});
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + h.fileName(position)));
-        QCOMPARE(h.form->mousePointer(), MousePointer::Default);
+        QVERIFY(!busyPointer());
         QVERIFY(!h.form->isCreating());
     }
 
@@ -242,7 +250,7 @@ private slots:
         if (!position)
             QSKIP("no ordinary template is embedded in this build");
         h.select(position);
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
 
         QCOMPARE(h.dialogs.errorLabels(), QList<int>{});
         const QByteArray written = readFile(h.target(position));
@@ -280,35 +288,35 @@ private slots:
         const QString cwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(h.out.path())); // so the relative texts name real folders
         h.select(RiskPot);
-        h.form->Text1->setText(folderText);
+        h.form->folderEdit()->setText(folderText);
         const QStringList before = h.outEntries();
 
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
         QDir::setCurrent(cwd);
 
         QCOMPARE(h.dialogs.messages.size(), size_t(1));
         const RecordedMessage& m = h.dialogs.messages.front();
         QCOMPARE(m.text, QStringLiteral("Folder does not exist. Please select another folder."));
-        QCOMPARE(m.caption, ApplicationTitle());
+        QCOMPARE(m.caption, applicationTitle());
         QCOMPARE(m.icon, platform::MessageIcon::None);
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QCOMPARE(h.outEntries(), before);
         QDirIterator written(h.out.path(), {QStringLiteral("*Risk.pot*")},
                              QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         QVERIFY2(!written.hasNext(), qPrintable(written.next()));
-        QCOMPARE(h.form->mousePointer(), MousePointer::Custom); // never touched on this path
-        QCOMPARE(h.form->Text1->text(), folderText);
+        QVERIFY(!busyPointer()); // never set on this path
+        QCOMPARE(h.form->folderEdit()->text(), folderText);
         QVERIFY(!h.form->isCreating());
     }
 
     void emptyListDoesNothing() {
         Harness h(std::make_unique<FakeStore>(std::vector<TemplateRecord>{}));
-        QCOMPARE(h.form->ListView1->topLevelItemCount(), 0);
-        h.form->PushButton1_Click();
+        QCOMPARE(h.form->templateList()->topLevelItemCount(), 0);
+        h.form->createPresentation();
         QVERIFY(h.dialogs.messages.empty());
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QVERIFY(h.outEntries().isEmpty());
-        QCOMPARE(h.form->mousePointer(), MousePointer::Custom);
+        QVERIFY(!busyPointer());
         QVERIFY(!h.form->isCreating());
     }
 
@@ -331,12 +339,12 @@ private slots:
         if (tempCopy)
             writeFile(temp.filePath(h.fileName(position)), "the TEMP copy");
 
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
         QCOMPARE(readFile(h.target(position)), tempCopy
                                                    ? QByteArray("the TEMP copy")
                                                    : FakeStore::embedded(h.fileName(position)));
         writeFile(h.target(position), "edited by the user");
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
 
         QCOMPARE(readFile(h.target(position)), QByteArray("edited by the user"));
         QCOMPARE(h.desktop.openedFiles, QStringList(2, h.target(position)));
@@ -370,7 +378,7 @@ private slots:
         writeFile(temp.filePath(h.fileName(position)), "the TEMP copy");
         h.select(position);
 
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
 
         QCOMPARE(readFile(h.target(position)), fromTemp
                                                    ? QByteArray("the TEMP copy")
@@ -429,14 +437,14 @@ private slots:
         if (fromTemp)
             h.fake().failing << FinancePotx; // the embedded copy is not even read
 
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
 
         QCOMPARE(readFile(h.target(FinancePotx)),
                  fromTemp ? copy : FakeStore::embedded(h.fileName(FinancePotx)));
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(FinancePotx)});
         QVERIFY(h.dialogs.messages.empty());
         QCOMPARE(h.outEntries(), QStringList{h.fileName(FinancePotx)});
-        QCOMPARE(h.form->mousePointer(), MousePointer::Default);
+        QVERIFY(!busyPointer());
         QVERIFY(!h.form->isCreating());
     }
 
@@ -452,16 +460,16 @@ private slots:
         Harness h;
         h.select(RiskPot);
         const QString text = finalSeparator ? h.out.path() + QLatin1Char('/') : h.out.path();
-        h.form->Text1->setText(text);
+        h.form->folderEdit()->setText(text);
 
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
 
         const QString expected = h.out.path() + QStringLiteral("/Risk.pot");
         QCOMPARE(h.desktop.openedFiles, QStringList{expected});
         QCOMPARE(readFile(expected), FakeStore::embedded(QStringLiteral("Risk.pot")));
         QVERIFY(!QFileInfo::exists(h.out.path() + QStringLiteral("Risk.pot")));
-        QCOMPARE(h.form->Text1->text(), text);
-        QCOMPARE(ReadSetting(SettingsApplication, ProductName, OutputFolderKey, {}), text);
+        QCOMPARE(h.form->folderEdit()->text(), text);
+        QCOMPARE(readSetting(SettingsApplication, ProductName, OutputFolderKey, {}), text);
         QVERIFY(h.dialogs.messages.empty());
     }
 
@@ -475,24 +483,20 @@ private slots:
         QFETCH(int, position);
         Harness h;
         h.select(position);
-        int pointerDuring = -1;
-        int pointerAfterHover = -1;
+        std::optional<Qt::CursorShape> pointerDuring;
         bool creatingDuring = false;
         QTimer::singleShot(0, h.form.get(), [&] {
-            pointerDuring = h.form->mousePointer();
+            if (const QCursor* shown = QApplication::overrideCursor())
+                pointerDuring = shown->shape();
             creatingDuring = h.form->isCreating();
-            // Hovering over a button or the window leaves the hourglass alone.
-            h.form->PushButton1_MouseMove();
-            h.form->Form_MouseMove();
-            pointerAfterHover = h.form->mousePointer();
         });
 
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
 
-        QCOMPARE(pointerDuring, MousePointer::Hourglass);
-        QCOMPARE(pointerAfterHover, MousePointer::Hourglass);
+        // The busy pointer overrides every control's own, the buttons' hand included.
+        QCOMPARE(pointerDuring, std::optional<Qt::CursorShape>(Qt::WaitCursor));
         QVERIFY(creatingDuring);
-        QCOMPARE(h.form->mousePointer(), MousePointer::Default);
+        QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!h.form->isCreating());
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
     }
@@ -524,19 +528,19 @@ private slots:
         Harness h;
         h.select(position);
         int nestedRuns = 0;
-        int pointerAfterNested = -1;
+        bool busyAfterNested = false;
         bool creatingAfterNested = false;
         auto click = [&] {
             ++nestedRuns;
             if (when == QLatin1String("handler"))
-                h.form->PushButton1_Click();
+                h.form->createPresentation();
             else
-                h.form->PushButton1->click();
-            pointerAfterNested = h.form->mousePointer();
+                h.form->createButton()->click();
+            busyAfterNested = busyPointer();
             creatingAfterNested = h.form->isCreating();
         };
         if (when == QLatin1String("message")) {
-            h.form->Text1->setText(h.out.filePath(QStringLiteral("missing")));
+            h.form->folderEdit()->setText(h.out.filePath(QStringLiteral("missing")));
             h.dialogs.duringMessage = click;
         } else if (when == QLatin1String("error")) {
             h.fake().failing << position;
@@ -545,14 +549,14 @@ private slots:
             QTimer::singleShot(0, h.form.get(), click);
         }
 
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
 
         QCOMPARE(nestedRuns, 1);
         QVERIFY(creatingAfterNested);
         if (when == QLatin1String("message"))
-            QCOMPARE(pointerAfterNested, MousePointer::Custom);
+            QVERIFY(!busyAfterNested);
         else
-            QCOMPARE(pointerAfterNested, MousePointer::Hourglass);
+            QVERIFY(busyAfterNested);
         QCOMPARE(h.dialogs.errorLabels(), labels);
         QCOMPARE(int(h.dialogs.messages.size()), messages);
         QCOMPARE(int(h.desktop.openedFiles.size()), opened);
@@ -566,7 +570,7 @@ private slots:
         Harness h;
         h.select(RiskPot);
         QTimer::singleShot(0, h.form.get(), [&] { h.form->close(); });
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QVERIFY(h.dialogs.messages.empty());
         QVERIFY(h.outEntries().filter(QStringLiteral(".part")).isEmpty());
@@ -595,21 +599,22 @@ private slots:
             if (newRow)
                 h.select(2);
             if (newFolder)
-                h.form->Text1->setText(otherText);
+                h.form->folderEdit()->setText(otherText);
         });
 
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
 
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
         QCOMPARE(readFile(h.target(position)), FakeStore::embedded(h.fileName(position)));
         QCOMPARE(h.outEntries(), QStringList{h.fileName(position)});
         QVERIFY(QDir(other.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         // The changes themselves stand.
-        QCOMPARE(h.form->ListView1->indexOfTopLevelItem(h.form->ListView1->currentItem()) + 1,
-                 newRow ? 2 : position);
+        QCOMPARE(
+            h.form->templateList()->indexOfTopLevelItem(h.form->templateList()->currentItem()) + 1,
+            newRow ? 2 : position);
         if (newFolder) {
-            QCOMPARE(h.form->Text1->text(), otherText);
-            QCOMPARE(ReadSetting(SettingsApplication, ProductName, OutputFolderKey, {}), otherText);
+            QCOMPARE(h.form->folderEdit()->text(), otherText);
+            QCOMPARE(readSetting(SettingsApplication, ProductName, OutputFolderKey, {}), otherText);
         }
         QVERIFY(h.dialogs.messages.empty());
     }
@@ -640,9 +645,9 @@ private slots:
             QVERIFY(QDir(h.out.path()).mkdir(subfolder));
             folder += subfolder + QLatin1Char('/');
         }
-        h.form->Text1->setText(folder);
+        h.form->folderEdit()->setText(folder);
 
-        h.form->PushButton1_Click();
+        h.form->createPresentation();
 
         QCOMPARE(h.dialogs.errorLabels(), labels);
         QCOMPARE(h.desktop.openedFiles, QStringList{folder + fileName});
@@ -654,8 +659,46 @@ private slots:
         } else {
             QVERIFY2(entries.isEmpty(), qPrintable(entries.join(QLatin1Char(','))));
         }
-        QCOMPARE(h.form->mousePointer(), MousePointer::Default);
+        QVERIFY(!busyPointer());
         QVERIFY(!h.form->isCreating());
+    }
+
+    // The command on its own, as the window and the command line use it: no widget, failures to
+    // any reporter, and the open left out when the caller asks.
+    void runsWithoutAWindow_data() {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("write and open") << true;
+        QTest::newRow("write only") << false;
+    }
+    void runsWithoutAWindow() {
+        QFETCH(bool, open);
+        struct Reporter : ErrorReporter {
+            QList<int> labels;
+            void report(const QString&, const QString&, int label) override { labels << label; }
+        } reporter;
+        FakeStore store(TemplateStore::embeddedRecords());
+        Desktop desktop;
+        QTemporaryDir out;
+        QStringList told;
+        QList<bool> busy;
+        CreateCommand command({store, desktop, reporter, [&](const QString& t) { told << t; },
+                               [] { return std::optional<QString>(); },
+                               [&](bool on) { busy << on; }, nullptr});
+
+        const CreateCommand::Result result =
+            command.run(CreateRequest{store.count(), RiskPot, out.path(), open});
+
+        const QString target = out.filePath(QStringLiteral("Risk.pot"));
+        QCOMPARE(result.path, std::optional<QString>(target));
+        QCOMPARE(readFile(target), FakeStore::embedded(QStringLiteral("Risk.pot")));
+        QCOMPARE(desktop.openedFiles, open ? QStringList{target} : QStringList{});
+        QCOMPARE(busy, (QList<bool>{true, false}));
+        QVERIFY(reporter.labels.isEmpty() && told.isEmpty() && !command.isRunning());
+
+        const CreateCommand::Result missing = command.run(
+            CreateRequest{store.count(), RiskPot, out.filePath(QStringLiteral("gone")), open});
+        QVERIFY(missing.folderMissing);
+        QCOMPARE(told, QStringList{MissingFolderText});
     }
 };
 

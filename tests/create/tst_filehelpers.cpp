@@ -1,7 +1,7 @@
 // The file tests and the writer the create command rests on.
 
-#include "common/Failure.h"
 #include "catalogue/TemplateStore.h"
+#include "common/Failure.h"
 #include "create/FileHelpers.h"
 #include "platform/FileSystem.h"
 #include <QDir>
@@ -89,7 +89,7 @@ private slots:
     void fileExists() {
         QFETCH(QString, name);
         QFETCH(bool, expected);
-        QCOMPARE(FileExists(name == QLatin1String("-") ? QString() : at(name)), expected);
+        QCOMPARE(pathExists(name == QLatin1String("-") ? QString() : at(name)), expected);
     }
 
     void isDirectory_data() {
@@ -109,7 +109,7 @@ private slots:
     void isDirectory() {
         QFETCH(QString, name);
         QFETCH(bool, expected);
-        QCOMPARE(IsDirectory(name == QLatin1String("-") ? QString() : at(name)), expected);
+        QCOMPARE(::isDirectory(name == QLatin1String("-") ? QString() : at(name)), expected);
     }
 
     // Paths that Qt would take for its resource system name the file system here, like any
@@ -121,12 +121,12 @@ private slots:
 
         const QString cwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_->path()));
-        const bool directoryBefore = IsDirectory(QStringLiteral(":/templates/"));
-        const bool existsBefore = FileExists(QStringLiteral(":/templates/Risk.pot"));
+        const bool directoryBefore = ::isDirectory(QStringLiteral(":/templates/"));
+        const bool existsBefore = pathExists(QStringLiteral(":/templates/Risk.pot"));
         const bool made = QDir().mkpath(QStringLiteral("./:/templates"));
-        const bool directoryAfter = IsDirectory(QStringLiteral(":/templates/"));
-        WriteBytesIfAbsent("on disk", QStringLiteral(":/templates/Risk.pot"));
-        const bool existsAfter = FileExists(QStringLiteral(":/templates/Risk.pot"));
+        const bool directoryAfter = ::isDirectory(QStringLiteral(":/templates/"));
+        writeFileIfAbsent("on disk", QStringLiteral(":/templates/Risk.pot"));
+        const bool existsAfter = pathExists(QStringLiteral(":/templates/Risk.pot"));
         QDir::setCurrent(cwd);
 
         QVERIFY(!directoryBefore);
@@ -162,7 +162,7 @@ private slots:
         const QString path = at(name);
 
         const mode_t previous = ::umask(static_cast<mode_t>(mask));
-        WriteBytesIfAbsent(bytes, path);
+        writeFileIfAbsent(bytes, path);
         ::umask(previous);
 
         QCOMPARE(readFile(path), bytes);
@@ -185,7 +185,7 @@ private slots:
         bool eventsRan = false;
         QTimer::singleShot(0, this, [&] { eventsRan = true; });
 
-        WriteBytesIfAbsent("new bytes", at(name));
+        writeFileIfAbsent("new bytes", at(name));
 
         QVERIFY2(eventsRan, "pending events must run also when nothing is written");
         QCOMPARE(readFile(at(QStringLiteral("file.pot"))), QByteArray("content"));
@@ -202,7 +202,7 @@ private slots:
             existedDuringEvents = QFileInfo::exists(path);
             writeFile(path, "made meanwhile");
         });
-        WriteBytesIfAbsent("from the writer", path);
+        writeFileIfAbsent("from the writer", path);
         QVERIFY(!existedDuringEvents);
         QCOMPARE(readFile(path), QByteArray("made meanwhile"));
     }
@@ -231,7 +231,7 @@ private slots:
         checkedFolder.replace(QLatin1Char('@'), dir_->path());
         const QStringList before = allEntries(dir_->path());
 
-        QVERIFY_THROWS_EXCEPTION(Failure, WriteBytesIfAbsent(randomBytes(1000), path));
+        QVERIFY_THROWS_EXCEPTION(Failure, writeFileIfAbsent(randomBytes(1000), path));
 
         QCOMPARE(allEntries(dir_->path()), before);
         QCOMPARE(readFile(at(QStringLiteral("file.pot"))), QByteArray("content"));

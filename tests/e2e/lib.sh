@@ -241,7 +241,7 @@ poll() {
 
 shot() { import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
 
-# The preview area of the main window (Picture1) as an image file NAME.png.
+# The preview area of the main window (the preview) as an image file NAME.png.
 shot_preview() {
     import -window "$MAIN" -crop 552x409+8+170 +repage "$SHOTS/$1.png" 2>/dev/null || true
 }

@@ -24,7 +24,7 @@ const QString Unset = QStringLiteral("<unset>");
 const QString DesktopDefault = QStringLiteral("/home/user/Desktop/"); // from the fixture's desktop
 
 QString stored(const QString& key) {
-    return ReadSetting(SettingsApplication, ProductName, key, Unset);
+    return readSetting(SettingsApplication, ProductName, key, Unset);
 }
 
 // A picker that cannot be shown.
@@ -37,9 +37,9 @@ public:
 };
 
 // The window with an empty catalogue: these tests are about the folder field alone.
-struct Fixture : Form1Fixture {
+struct Fixture : WindowFixture {
     Fixture()
-        : Form1Fixture(std::vector<TemplateRecord>{}) {}
+        : WindowFixture(std::vector<TemplateRecord>{}) {}
 };
 
 } // namespace
@@ -85,32 +85,32 @@ void TestFolderBrowser::pickedFolderGetsOneFinalSeparator() {
     QFETCH(QString, picked);
     QFETCH(QString, field);
     Fixture fx;
-    Form1 form(fx.services());
-    form.Form_Load();
+    MainWindow form(fx.services());
+    form.runStartUp();
     fx.dialogs.browseAnswer = picked;
-    form.PushButton7->click();
+    form.browseButton()->click();
 
     // First use: nothing picked before, so nothing is preselected.
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QString()});
-    QCOMPARE(form.Text1->text(), field);
+    QCOMPARE(form.folderEdit()->text(), field);
     QCOMPARE(stored(LastFolderKey), picked);
     QCOMPARE(stored(OutputFolderKey), field);
     QVERIFY(fx.dialogs.messages.empty());
 }
 
 void TestFolderBrowser::cancelChangesNothing() {
-    WriteSetting(SettingsApplication, ProductName, LastFolderKey, QStringLiteral("/srv/last"));
-    WriteSetting(SettingsApplication, ProductName, OutputFolderKey, QStringLiteral("/srv/typed/"));
+    writeSetting(SettingsApplication, ProductName, LastFolderKey, QStringLiteral("/srv/last"));
+    writeSetting(SettingsApplication, ProductName, OutputFolderKey, QStringLiteral("/srv/typed/"));
     Fixture fx;
-    Form1 form(fx.services());
-    form.Form_Load();
+    MainWindow form(fx.services());
+    form.runStartUp();
     fx.dialogs.browseAnswer = QString();
-    QSignalSpy changes(form.Text1, &QLineEdit::textChanged);
-    form.PushButton7->click();
+    QSignalSpy changes(form.folderEdit(), &QLineEdit::textChanged);
+    form.browseButton()->click();
 
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QStringLiteral("/srv/last")});
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(form.Text1->text(), QStringLiteral("/srv/typed/"));
+    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/srv/typed/"));
     QCOMPARE(stored(LastFolderKey), QStringLiteral("/srv/last"));
     QCOMPARE(stored(OutputFolderKey), QStringLiteral("/srv/typed/"));
     QVERIFY(fx.dialogs.messages.empty());
@@ -119,35 +119,35 @@ void TestFolderBrowser::cancelChangesNothing() {
 void TestFolderBrowser::opensAtTheLastPickNotAtTheFieldsText() {
     {
         Fixture fx;
-        Form1 form(fx.services());
-        form.Form_Load();
+        MainWindow form(fx.services());
+        form.runStartUp();
         fx.dialogs.browseAnswer = QStringLiteral("/srv/a");
-        form.PushButton7->click();
-        form.Text1->setText(QStringLiteral("/typed/elsewhere/"));
+        form.browseButton()->click();
+        form.folderEdit()->setText(QStringLiteral("/typed/elsewhere/"));
         fx.dialogs.browseAnswer = QString();
-        form.PushButton7->click();
+        form.browseButton()->click();
         QCOMPARE(fx.dialogs.browseStartFolders, (QStringList{QString(), QStringLiteral("/srv/a")}));
-        QCOMPARE(form.Text1->text(), QStringLiteral("/typed/elsewhere/"));
+        QCOMPARE(form.folderEdit()->text(), QStringLiteral("/typed/elsewhere/"));
     }
     // The next start remembers the pick; the field shows what was typed last.
     Fixture fx;
-    Form1 form(fx.services());
-    form.Form_Load();
-    QCOMPARE(form.Text1->text(), QStringLiteral("/typed/elsewhere/"));
+    MainWindow form(fx.services());
+    form.runStartUp();
+    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/typed/elsewhere/"));
     fx.dialogs.browseAnswer = QStringLiteral("/");
-    form.PushButton7->click();
+    form.browseButton()->click();
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QStringLiteral("/srv/a")});
     QCOMPARE(stored(LastFolderKey), QStringLiteral("/"));
 }
 
 void TestFolderBrowser::pickingTheShownFolderAgainKeepsTheField() {
-    WriteSetting(SettingsApplication, ProductName, OutputFolderKey, QStringLiteral("/srv/a/"));
+    writeSetting(SettingsApplication, ProductName, OutputFolderKey, QStringLiteral("/srv/a/"));
     Fixture fx;
-    Form1 form(fx.services());
-    form.Form_Load();
+    MainWindow form(fx.services());
+    form.runStartUp();
     fx.dialogs.browseAnswer = QStringLiteral("/srv/a");
-    form.PushButton7->click();
-    QCOMPARE(form.Text1->text(), QStringLiteral("/srv/a/"));
+    form.browseButton()->click();
+    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/srv/a/"));
     QCOMPARE(stored(OutputFolderKey), QStringLiteral("/srv/a/"));
     QCOMPARE(stored(LastFolderKey), QStringLiteral("/srv/a"));
 }
@@ -155,26 +155,27 @@ void TestFolderBrowser::pickingTheShownFolderAgainKeepsTheField() {
 void TestFolderBrowser::pickerFailureIsReportedAtLine100() {
     Fixture fx;
     BrokenPicker dialogs;
-    Form1Services services = fx.services();
-    Form1 form(Form1Services{services.desktop, dialogs, services.store, services.skin,
-                             services.draw, services.applicationPath, services.tempFolder});
-    form.Form_Load();
-    QCOMPARE(form.Text1->text(), DesktopDefault);
-    form.PushButton7->click();
+    MainWindow::Services services = fx.services();
+    MainWindow form(MainWindow::Services{services.desktop, dialogs, services.store, services.skin,
+                                         services.draw, services.applicationFolder,
+                                         services.tempFolder});
+    form.runStartUp();
+    QCOMPARE(form.folderEdit()->text(), DesktopDefault);
+    form.browseButton()->click();
 
     QCOMPARE(dialogs.errorLabels(), QList<int>{100});
-    QCOMPARE(dialogs.messages.front().text, composeErrorText(QStringLiteral("Automation error"),
-                                                             Locations::PushButton7Click, 100));
+    QCOMPARE(dialogs.messages.front().text, errorDialogText(QStringLiteral("Automation error"),
+                                                            ErrorLocation::BrowseForFolder, 100));
     // The empty result ends the handler: nothing changed.
-    QCOMPARE(form.Text1->text(), DesktopDefault);
+    QCOMPARE(form.folderEdit()->text(), DesktopDefault);
     QCOMPARE(stored(LastFolderKey), Unset);
     QCOMPARE(stored(OutputFolderKey), DesktopDefault);
 }
 
 void TestFolderBrowser::failedStoreStillSetsTheField() {
     Fixture fx;
-    Form1 form(fx.services());
-    form.Form_Load();
+    MainWindow form(fx.services());
+    form.runStartUp();
     {
         // Tests run as root, whom permissions do not stop: a file where the folder must go.
         QFile blocker(QFileInfo(settingsFilePath(SettingsApplication, ProductName)).absolutePath());
@@ -184,8 +185,8 @@ void TestFolderBrowser::failedStoreStillSetsTheField() {
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot store settings")));
     fx.dialogs.browseAnswer = QStringLiteral("/srv/b");
-    form.PushButton7->click();
-    QCOMPARE(form.Text1->text(), QStringLiteral("/srv/b/"));
+    form.browseButton()->click();
+    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/srv/b/"));
     QVERIFY(fx.dialogs.messages.empty());
 }
 

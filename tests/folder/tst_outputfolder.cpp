@@ -44,11 +44,11 @@ const char* const DesktopChildOut = "QUORVANE_DESKTOP_CHILD_OUT";
 }
 
 QString storedOutputFolder() {
-    return ReadSetting(SettingsApplication, ProductName, OutputFolderKey, Unset);
+    return readSetting(SettingsApplication, ProductName, OutputFolderKey, Unset);
 }
 
 void storeOutputFolder(const QString& value) {
-    WriteSetting(SettingsApplication, ProductName, OutputFolderKey, value);
+    writeSetting(SettingsApplication, ProductName, OutputFolderKey, value);
 }
 
 // QTest::keyClicks knows ASCII only.
@@ -70,9 +70,9 @@ void countSettingsWarnings(QtMsgType type, const QMessageLogContext& context, co
 }
 
 // The window with an empty catalogue: these tests are about the folder field alone.
-struct Fixture : Form1Fixture {
+struct Fixture : WindowFixture {
     Fixture()
-        : Form1Fixture(std::vector<TemplateRecord>{}) {}
+        : WindowFixture(std::vector<TemplateRecord>{}) {}
 };
 
 } // namespace
@@ -132,7 +132,7 @@ void TestOutputFolder::defaultIsTheDesktopWithOneSeparator() {
     QFETCH(QString, expected);
     RecordingDesktop recorder;
     recorder.desktop = desktop;
-    QCOMPARE(DefaultOutputFolder(recorder), expected);
+    QCOMPARE(defaultOutputFolder(recorder), expected);
 }
 
 void TestOutputFolder::systemDesktopFolderFollowsTheUsersDirectories_data() {
@@ -198,9 +198,9 @@ void TestOutputFolder::systemDesktopFolderFollowsTheUsersDirectories() {
 void TestOutputFolder::firstStartShowsAndStoresTheDesktopFolder() {
     Fixture fx;
     fx.desktop.desktop = Desktop;
-    Form1 form(fx.services());
-    form.Form_Load();
-    QCOMPARE(form.Text1->text(), QStringLiteral("/home/ana/Desktop/"));
+    MainWindow form(fx.services());
+    form.runStartUp();
+    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/home/ana/Desktop/"));
     QCOMPARE(storedOutputFolder(), QStringLiteral("/home/ana/Desktop/"));
     QVERIFY(fx.dialogs.messages.empty());
 }
@@ -225,9 +225,9 @@ void TestOutputFolder::laterStartShowsTheStoredTextUnchanged() {
     storeOutputFolder(stored);
     Fixture fx;
     fx.desktop.desktop = Desktop;
-    Form1 form(fx.services());
-    form.Form_Load();
-    QCOMPARE(form.Text1->text(), shown);
+    MainWindow form(fx.services());
+    form.runStartUp();
+    QCOMPARE(form.folderEdit()->text(), shown);
     QCOMPARE(storedOutputFolder(), shown);
     QVERIFY(fx.dialogs.messages.empty());
 }
@@ -245,17 +245,18 @@ void TestOutputFolder::desktopNotLocatedIsReportedAndLeavesTheFieldEmpty() {
     Fixture fx;
     fx.desktop.desktop = std::nullopt;
     fx.desktop.presentationApplication = false; // shows whether start-up went on after 142
-    Form1 form(fx.services());
-    form.Form_Load();
+    MainWindow form(fx.services());
+    form.runStartUp();
 
     QCOMPARE(fx.dialogs.errorLabels(), QList<int>{142});
-    QCOMPARE(fx.dialogs.messages.front().text,
-             composeErrorText(Failure::invalidArgument().description(), Locations::FormLoad, 142));
+    QCOMPARE(
+        fx.dialogs.messages.front().text,
+        errorDialogText(Failure::invalidArgument().description(), ErrorLocation::StartUp, 142));
     QCOMPARE(fx.dialogs.messages.front().icon, platform::MessageIcon::Warning);
     QCOMPARE(fx.dialogs.messages.size(), size_t(2));
     QCOMPARE(fx.dialogs.messages.back().text, NoPresentationApplicationText);
 
-    QCOMPARE(form.Text1->text(), QString());
+    QCOMPARE(form.folderEdit()->text(), QString());
     QCOMPARE(storedOutputFolder(), stored);
     if (stored == Unset)
         QVERIFY(!QFileInfo::exists(settingsFile()));
@@ -264,30 +265,30 @@ void TestOutputFolder::desktopNotLocatedIsReportedAndLeavesTheFieldEmpty() {
 void TestOutputFolder::everyChangeOfTheFieldIsStored() {
     Fixture fx;
     fx.desktop.desktop = Desktop;
-    Form1 form(fx.services());
-    form.Form_Load();
+    MainWindow form(fx.services());
+    form.runStartUp();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.Text1->setFocus();
+    form.folderEdit()->setFocus();
 
     // Connected after the window's own handler, so it sees the store right after each change.
     QStringList texts;
     QStringList stored;
-    connect(form.Text1, &QLineEdit::textChanged, this, [&](const QString& text) {
+    connect(form.folderEdit(), &QLineEdit::textChanged, this, [&](const QString& text) {
         texts << text;
         stored << storedOutputFolder();
     });
 
-    form.Text1->selectAll();
-    QTest::keyClick(form.Text1, Qt::Key_Delete);
-    QTest::keyClicks(form.Text1, QStringLiteral("/tmp/"));
-    typeLetter(form.Text1, QString::fromUtf8("ä"));
-    QTest::keyClicks(form.Text1, QStringLiteral(" b"));
-    QTest::keyClick(form.Text1, Qt::Key_Backspace);
+    form.folderEdit()->selectAll();
+    QTest::keyClick(form.folderEdit(), Qt::Key_Delete);
+    QTest::keyClicks(form.folderEdit(), QStringLiteral("/tmp/"));
+    typeLetter(form.folderEdit(), QString::fromUtf8("ä"));
+    QTest::keyClicks(form.folderEdit(), QStringLiteral(" b"));
+    QTest::keyClick(form.folderEdit(), Qt::Key_Backspace);
     QGuiApplication::clipboard()->setText(QStringLiteral("x\\y "));
-    form.Text1->paste();
-    form.Text1->undo();
-    form.Text1->setText(QStringLiteral("/by/program"));
+    form.folderEdit()->paste();
+    form.folderEdit()->undo();
+    form.folderEdit()->setText(QStringLiteral("/by/program"));
 
     const QStringList expected{
         QString(),
@@ -314,26 +315,26 @@ void TestOutputFolder::everyChangeOfTheFieldIsStored() {
     QSettings again(settingsFile(), QSettings::IniFormat);
     QCOMPARE(again.value(OutputFolderKey).toString(), QStringLiteral("/by/program"));
     Fixture next;
-    Form1 nextForm(next.services());
-    nextForm.Form_Load();
-    QCOMPARE(nextForm.Text1->text(), QStringLiteral("/by/program"));
+    MainWindow nextForm(next.services());
+    nextForm.runStartUp();
+    QCOMPARE(nextForm.folderEdit()->text(), QStringLiteral("/by/program"));
 }
 
 void TestOutputFolder::clearedFieldStartsNextTimeWithTheDefault() {
     storeOutputFolder(QStringLiteral("/srv/out/"));
     {
         Fixture fx;
-        Form1 form(fx.services());
-        form.Form_Load();
-        QCOMPARE(form.Text1->text(), QStringLiteral("/srv/out/"));
-        form.Text1->clear();
+        MainWindow form(fx.services());
+        form.runStartUp();
+        QCOMPARE(form.folderEdit()->text(), QStringLiteral("/srv/out/"));
+        form.folderEdit()->clear();
     }
     QCOMPARE(storedOutputFolder(), Unset);
     Fixture fx;
     fx.desktop.desktop = QStringLiteral("/home/bo/Skrivbord");
-    Form1 form(fx.services());
-    form.Form_Load();
-    QCOMPARE(form.Text1->text(), QStringLiteral("/home/bo/Skrivbord/"));
+    MainWindow form(fx.services());
+    form.runStartUp();
+    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/home/bo/Skrivbord/"));
     QCOMPARE(storedOutputFolder(), QStringLiteral("/home/bo/Skrivbord/"));
 }
 
@@ -348,11 +349,11 @@ void TestOutputFolder::failedStoreKeepsTheFieldAndTheProgramRunning() {
     }
     Fixture fx;
     fx.desktop.desktop = Desktop;
-    Form1 form(fx.services());
-    form.Form_Load();
-    QCOMPARE(form.Text1->text(), QStringLiteral("/home/ana/Desktop/"));
-    QTest::keyClicks(form.Text1, QStringLiteral("more"));
-    QCOMPARE(form.Text1->text(), QStringLiteral("/home/ana/Desktop/more"));
+    MainWindow form(fx.services());
+    form.runStartUp();
+    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/home/ana/Desktop/"));
+    QTest::keyClicks(form.folderEdit(), QStringLiteral("more"));
+    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/home/ana/Desktop/more"));
     QVERIFY(fx.dialogs.messages.empty());
     QCOMPARE(settingsWarnings, 1);
     QVERIFY(QFileInfo(QFileInfo(settingsFile()).absolutePath()).isFile());

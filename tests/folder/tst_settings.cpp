@@ -36,10 +36,10 @@ const char* const ChildOut = "QUORVANE_SETTINGS_OUT"; // the test log has stdout
         std::_Exit(3);
     const QByteArray input = in.readAll();
     if (mode == "read") {
-        out.write(ReadSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>"))
+        out.write(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>"))
                       .toUtf8());
     } else if (mode == "write") {
-        WriteSetting(SettingsApplication, ProductName, Key, QString::fromUtf8(input));
+        writeSetting(SettingsApplication, ProductName, Key, QString::fromUtf8(input));
     } else {
         std::_Exit(2);
     }
@@ -162,9 +162,9 @@ void TestSettings::valuesRoundTripExactly_data() {
 
 void TestSettings::valuesRoundTripExactly() {
     QFETCH(QString, value);
-    WriteSetting(SettingsApplication, ProductName, Key, value);
+    writeSetting(SettingsApplication, ProductName, Key, value);
 
-    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>")),
+    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>")),
              value);
     // What reached the disk: another object over the same file, and another process.
     QSettings again(file(), QSettings::IniFormat);
@@ -195,14 +195,14 @@ void TestSettings::missingValuesYieldTheDefault() {
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, defaultValue);
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/stored/"));
-    QCOMPARE(ReadSetting(application, section, key, defaultValue), defaultValue);
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/stored/"));
+    QCOMPARE(readSetting(application, section, key, defaultValue), defaultValue);
 }
 
 void TestSettings::storedEmptyTextReadsAsTheDefault() {
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/was/here/"));
-    WriteSetting(SettingsApplication, ProductName, Key, QString());
-    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, QStringLiteral("/desk/")),
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/was/here/"));
+    writeSetting(SettingsApplication, ProductName, Key, QString());
+    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("/desk/")),
              QStringLiteral("/desk/"));
     const ChildResult child = runChild("read", dir());
     QVERIFY(child.ok);
@@ -210,12 +210,12 @@ void TestSettings::storedEmptyTextReadsAsTheDefault() {
 }
 
 void TestSettings::writingAgainReplacesTheValue() {
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/first/long/folder/"));
-    WriteSetting(SettingsApplication, ProductName, QStringLiteral("LastFolderDot"),
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/first/long/folder/"));
+    writeSetting(SettingsApplication, ProductName, QStringLiteral("LastFolderDot"),
                  QStringLiteral("/picked"));
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/b/"));
-    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/b/"));
-    QCOMPARE(ReadSetting(SettingsApplication, ProductName, QStringLiteral("LastFolderDot"), {}),
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/b/"));
+    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/b/"));
+    QCOMPARE(readSetting(SettingsApplication, ProductName, QStringLiteral("LastFolderDot"), {}),
              QStringLiteral("/picked"));
 }
 
@@ -224,11 +224,11 @@ void TestSettings::storeLivesInTheUsersFolderAndIsReplacedWhole() {
     QVERIFY2(file().startsWith(dir() + QLatin1Char('/')), qPrintable(file()));
     QVERIFY(file().contains(QLatin1String("/Kestravon/")));
 
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/one/"));
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/one/"));
     // On disk when the call returns, not at some later flush.
     QVERIFY(QFileInfo(file()).isFile());
     const ino_t before = inodeOf(file());
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two/"));
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two/"));
     // Replaced by a new file rather than rewritten in place, so a crash mid-write cannot leave
     // a half-written store; and no temporary or lock file is left behind.
     QVERIFY(before != 0);
@@ -239,21 +239,21 @@ void TestSettings::storeLivesInTheUsersFolderAndIsReplacedWhole() {
 
     // The value that is already stored is not written again; a different one is.
     const ino_t stored = inodeOf(file());
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two/"));
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two/"));
     QCOMPARE(inodeOf(file()), stored);
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two"));
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two"));
     QVERIFY(inodeOf(file()) != stored);
-    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/two"));
+    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/two"));
 }
 
 void TestSettings::otherRunningCopiesShareTheValues() {
     // Same length on purpose: the reader must notice the new file, not just a new size.
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/copy/AAAA/"));
-    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/copy/AAAA/"));
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/copy/AAAA/"));
+    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/copy/AAAA/"));
     QVERIFY(runChild("write", dir(), QStringLiteral("/copy/BBBB/")).ok);
     // The last write wins, also for a reader that had the older value.
-    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/copy/BBBB/"));
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/copy/CCCC/"));
+    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/copy/BBBB/"));
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/copy/CCCC/"));
     const ChildResult child = runChild("read", dir());
     QVERIFY(child.ok);
     QCOMPARE(child.value, QStringLiteral("/copy/CCCC/"));
@@ -269,8 +269,8 @@ void TestSettings::damagedStoreFileTakesNewValues() {
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray("[Gen\xff\xfe\x00ral\n=\n\"open quote\n[[[\n", 28));
     }
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/after/damage/"));
-    QCOMPARE(ReadSetting(SettingsApplication, ProductName, Key, {}),
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/after/damage/"));
+    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}),
              QStringLiteral("/after/damage/"));
     const ChildResult child = runChild("read", dir());
     QVERIFY(child.ok);
@@ -290,7 +290,7 @@ void TestSettings::failedWriteIsLoggedOnceAndNeverStopsTheProgram() {
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     for (const QString& value : {QStringLiteral("/a"), QStringLiteral("/ab"), QString()})
-        WriteSetting(SettingsApplication, ProductName, Key, value);
+        writeSetting(SettingsApplication, ProductName, Key, value);
     QVERIFY(QFileInfo(appFolder).isFile());
     const ChildResult blocked = runChild("read", dir());
     QVERIFY(blocked.ok);
@@ -299,7 +299,7 @@ void TestSettings::failedWriteIsLoggedOnceAndNeverStopsTheProgram() {
     // The settings file's own name taken by a folder.
     QVERIFY(QFile::remove(appFolder));
     QVERIFY(QDir().mkpath(file()));
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abc"));
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abc"));
     QVERIFY(QFileInfo(file()).isDir());
 
     // Reported once for the whole run, not once per keystroke.
@@ -307,7 +307,7 @@ void TestSettings::failedWriteIsLoggedOnceAndNeverStopsTheProgram() {
 
     // Once the obstacle is gone, the next write reaches the disk again.
     QVERIFY(QDir(file()).removeRecursively());
-    WriteSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abcd"));
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abcd"));
     const ChildResult recovered = runChild("read", dir());
     QVERIFY(recovered.ok);
     QCOMPARE(recovered.value, QStringLiteral("/abcd"));

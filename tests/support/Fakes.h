@@ -4,7 +4,7 @@
 // of them and answering from presets.
 
 #include "app/Appearance.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "catalogue/TemplateStore.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -24,24 +24,21 @@ class RecordingDialogs : public platform::Dialogs {
 public:
     std::vector<RecordedMessage> messages;
     QStringList browseStartFolders;
-    QString browseAnswer;                   // what the folder picker returns
-    std::function<void()> duringMessage;    // runs while a message is "open"
+    QString browseAnswer;                // what the folder picker returns
+    std::function<void()> duringMessage; // runs while a message is "open"
 
     void message(QWidget*, const QString& text, const QString& caption,
-                 platform::MessageIcon icon) override
-    {
+                 platform::MessageIcon icon) override {
         messages.push_back({text, caption, icon});
         if (duringMessage)
             duringMessage();
     }
-    QString browseForFolder(QWidget*, const QString&, const QString& startFolder) override
-    {
+    QString browseForFolder(QWidget*, const QString&, const QString& startFolder) override {
         browseStartFolders << startFolder;
         return browseAnswer;
     }
     // The line labels of the error dialogs shown, in order.
-    QList<int> errorLabels() const
-    {
+    QList<int> errorLabels() const {
         QList<int> labels;
         for (const RecordedMessage& m : messages) {
             if (m.caption != QLatin1String("Application Error"))
@@ -61,13 +58,11 @@ public:
     std::optional<QString> desktop = QStringLiteral("/home/user/Desktop");
     QString urlError; // non-empty: opening a URL fails with this description
 
-    QString openFile(const QString& path, QWidget*) override
-    {
+    QString openFile(const QString& path, QWidget*) override {
         openedFiles << path;
         return {};
     }
-    QString openUrl(const QUrl& url) override
-    {
+    QString openUrl(const QUrl& url) override {
         openedUrls << url;
         return urlError;
     }
@@ -75,35 +70,31 @@ public:
     std::optional<QString> desktopFolder() override { return desktop; }
 };
 
-class RecordingSkin : public SkinComponent {
+class RecordingSkin : public Skin {
 public:
     QStringList calls;
     int options = 0x10;
-    void LoadSkin(const QString& path, const QString& ini) override
-    {
-        calls << QStringLiteral("LoadSkin(%1,%2)").arg(path, ini);
-    }
-    int ApplyOptions() const override
-    {
-        const_cast<RecordingSkin*>(this)->calls << QStringLiteral("ApplyOptions?");
+    void load(const QString& path) override { calls << QStringLiteral("load(%1)").arg(path); }
+    int applyOptions() const override {
+        const_cast<RecordingSkin*>(this)->calls << QStringLiteral("applyOptions?");
         return options;
     }
-    void setApplyOptions(int o) override
-    {
+    void setApplyOptions(int o) override {
         options = o;
-        calls << QStringLiteral("ApplyOptions=%1").arg(o);
+        calls << QStringLiteral("applyOptions=%1").arg(o);
     }
-    void setAutoApplyNewWindows(bool on) override
-    {
+    void setAutoApplyNewWindows(bool on) override {
         calls << QStringLiteral("AutoApplyNewWindows=%1").arg(on);
     }
     void setEnabled(bool on) override { calls << QStringLiteral("Enabled=%1").arg(on); }
-    void ApplyWindow(QWidget* w) override { calls << QStringLiteral("ApplyWindow(%1)").arg(w->objectName()); }
+    void applyTo(QWidget* w) override {
+        calls << QStringLiteral("applyTo(%1)").arg(w->objectName());
+    }
 };
 
-// Everything a Form1 needs, with recorders, a draw that never opens the home page, and an
+// Everything the main window needs, with recorders, a draw that never opens the home page, and an
 // application folder of its own.
-struct Form1Fixture {
+struct WindowFixture {
     RecordingDesktop desktop;
     RecordingDialogs dialogs;
     RecordingSkin skin;
@@ -112,14 +103,16 @@ struct Form1Fixture {
     double drawValue = 0.5;
     std::optional<QString> temp;
 
-    explicit Form1Fixture(std::vector<TemplateRecord> records = TemplateStore::embeddedRecords())
-        : store(std::move(records))
-    {
-    }
+    explicit WindowFixture(std::vector<TemplateRecord> records = TemplateStore::embeddedRecords())
+        : store(std::move(records)) {}
 
-    Form1Services services()
-    {
-        return Form1Services{desktop, dialogs, store, skin, [this] { return drawValue; },
-                             appDir.path(), [this] { return temp; }};
+    MainWindow::Services services() {
+        return MainWindow::Services{desktop,
+                                    dialogs,
+                                    store,
+                                    skin,
+                                    [this] { return drawValue; },
+                                    appDir.path(),
+                                    [this] { return temp; }};
     }
 };

@@ -2,8 +2,8 @@
 // the server shows is read back with XFixes.
 
 #include "app/Appearance.h"
-#include "app/Form1.h"
-#include "app/PictureBox.h"
+#include "app/MainWindow.h"
+#include "app/ThumbnailView.h"
 #include "support/Fakes.h"
 #include <QApplication>
 #include <QFile>
@@ -72,13 +72,13 @@ private slots:
     }
 
     void handFollowsThePointer() {
-        Form1Fixture fixture;
+        WindowFixture fixture;
         QVERIFY(QFile::copy(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/icons/HAND-M.CUR"),
                             fixture.appDir.filePath(QStringLiteral("HAND-M.CUR"))));
-        Form1 form(fixture.services());
-        form.Form_Load();
+        MainWindow form(fixture.services());
+        form.runStartUp();
         QVERIFY(!fixture.dialogs.errorLabels().contains(108));
-        QVERIFY(form.mouseIcon().has_value());
+        QVERIFY(form.handCursorFromFile());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.activateWindow();
@@ -86,51 +86,41 @@ private slots:
         // A strip of bare window between the Help button and the list.
         const QPoint background(form.width() / 2, 38);
         moveTo(&form, background);
-        QCOMPARE(form.mousePointer(), MousePointer::Default);
         QVERIFY(!isHand(shownCursor()));
 
-        for (QPushButton* button : {form.PushButton1, form.PushButton2, form.PushButton7}) {
+        for (QPushButton* button : {form.createButton(), form.helpButton(), form.browseButton()}) {
             moveTo(&form, background);
             moveTo(button);
-            QCOMPARE(form.mousePointer(), MousePointer::Custom);
             QVERIFY2(isHand(shownCursor()), qPrintable(button->objectName()));
         }
 
-        // From a button straight onto the picture box or the text box, the hand stays.
-        moveTo(form.PushButton1);
-        moveTo(form.Picture1, QPoint(20, form.Picture1->height() - 20));
-        QCOMPARE(form.mousePointer(), MousePointer::Custom);
-        QVERIFY(isHand(shownCursor()));
-        moveTo(form.PushButton7);
-        moveTo(form.Text1);
-        QCOMPARE(form.mousePointer(), MousePointer::Custom);
-        QVERIFY(isHand(shownCursor()));
+        // Leaving a button for any other control brings that control's own pointer back.
+        const QList<QPair<QWidget*, QPoint>> others{
+            {form.preview(), QPoint(20, form.preview()->height() - 20)},
+            {form.folderEdit(), QPoint(10, 5)},
+            {form.templateList()->viewport(), form.templateList()->viewport()->rect().center()},
+            {form.folderFrame(),
+             QPoint(form.folderFrame()->width() - 4, form.folderFrame()->height() - 4)},
+        };
+        for (const auto& [widget, at] : others) {
+            moveTo(form.createButton());
+            moveTo(widget, at);
+            QVERIFY2(!isHand(shownCursor()), qPrintable(widget->objectName()));
+        }
 
-        // Over the list and the frame the arrow comes back.
-        moveTo(form.ListView1->viewport());
-        QCOMPARE(form.mousePointer(), MousePointer::Default);
-        QVERIFY(!isHand(shownCursor()));
-        moveTo(form.PushButton1);
-        moveTo(form.Frame1, QPoint(form.Frame1->width() - 4, form.Frame1->height() - 4));
-        QCOMPARE(form.mousePointer(), MousePointer::Default);
-
-        // While the hourglass shows, no movement replaces it.
-        form.setMousePointer(MousePointer::Hourglass);
-        const ShownCursor hourglass = shownCursor();
-        QVERIFY(!isHand(hourglass));
-        moveTo(form.PushButton1);
-        QCOMPARE(form.mousePointer(), MousePointer::Hourglass);
+        // While the busy pointer shows, no movement replaces it.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        moveTo(form.createButton());
+        QTest::qWait(50);
         QVERIFY(!isHand(shownCursor()));
         moveTo(&form, background);
-        QCOMPARE(form.mousePointer(), MousePointer::Hourglass);
-        form.setMousePointer(MousePointer::Default);
-        moveTo(form.PushButton2);
+        QApplication::restoreOverrideCursor();
+        moveTo(form.helpButton());
         QVERIFY(isHand(shownCursor()));
     }
 };
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Without an X server the test is skipped rather than aborted by the xcb platform.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

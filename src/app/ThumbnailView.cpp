@@ -1,9 +1,9 @@
-#include "app/PictureBox.h"
+#include "app/ThumbnailView.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-PictureBox::PictureBox(QWidget* parent)
+ThumbnailView::ThumbnailView(QWidget* parent)
     : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -11,12 +11,12 @@ PictureBox::PictureBox(QWidget* parent)
     setAutoFillBackground(true);
 }
 
-void PictureBox::setPicture(const QImage& picture) {
+void ThumbnailView::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event) {
+void ThumbnailView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect inside = contentsRect();

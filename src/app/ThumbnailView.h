@@ -5,10 +5,10 @@
 
 // Shows one picture at its own size from the top-left corner; a larger picture is cut off at the
 // box's edges, never scaled.
-class PictureBox : public QFrame {
+class ThumbnailView : public QFrame {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent = nullptr);
+    explicit ThumbnailView(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }

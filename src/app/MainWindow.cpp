@@ -1,0 +1,379 @@
+#include "app/MainWindow.h"
+
+#include "app/AppInfo.h"
+#include "app/Appearance.h"
+#include "app/ErrorReporting.h"
+#include "app/ThumbnailView.h"
+#include "catalogue/DisplayName.h"
+#include "catalogue/TemplateStore.h"
+#include "common/Failure.h"
+#include "common/StepRunner.h"
+#include "create/FileHelpers.h"
+#include "folder/FolderBrowser.h"
+#include "folder/OutputFolder.h"
+#include "folder/Settings.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <future>
+
+// The icons are linked in from a static library, where nothing else would pull their resource in.
+// Outside any namespace, as the resource's initialiser is declared where this is used.
+static void registerApplicationIcons() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+// Geometry is kept in twips, the unit the layout was drawn in: 15 twips to a pixel at 96 dpi.
+constexpr int twips(int t) {
+    return t / 15;
+}
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont arial(qreal points) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+void describe(QWidget* w, const QString& name, const QString& description) {
+    w->setAccessibleName(name);
+    w->setAccessibleDescription(description);
+}
+
+QIcon applicationIcon(std::initializer_list<int> sizes) {
+    registerApplicationIcons();
+    QIcon icon;
+    for (int size : sizes)
+        icon.addFile(QStringLiteral(":/icons/quorvane-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , services_(std::move(services))
+    , errorDialog_(std::make_unique<ErrorDialog>(services_.dialogs, this))
+    , createCommand_(
+          CreateCommand::Services{services_.store, services_.desktop, *errorDialog_,
+                                  [this](const QString& text) {
+                                      services_.dialogs.message(this, text, applicationTitle(),
+                                                                platform::MessageIcon::None);
+                                  },
+                                  services_.tempFolder,
+                                  [](bool busy) {
+                                      if (busy)
+                                          QApplication::setOverrideCursor(Qt::WaitCursor);
+                                      else
+                                          QApplication::restoreOverrideCursor();
+                                  },
+                                  this}) {
+    setObjectName(QStringLiteral("MainWindow"));
+    buildControls();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    setFixedSize(twips(8520), twips(10200));
+    setFont(arial(9));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    describe(this, ProductName, QStringLiteral("Creates a sample presentation from a template"));
+
+    auto pushButton = [this](const char* name, const QString& caption, QWidget* container) {
+        auto* b = new QPushButton(caption, container);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(arial(11.25));
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, Qt::white);
+        b->setPalette(p);
+        b->setCursor(handCursor_);
+        return b;
+    };
+
+    // Created in the order the window was laid out in.
+    helpButton_ = pushButton("helpButton", QStringLiteral("Help"), this);
+    helpButton_->setGeometry(twipsRect(120, 120, 8280, 405));
+    describe(helpButton_, QStringLiteral("Help"),
+             QStringLiteral("Shows which presentation programs the templates suit best"));
+
+    folderFrame_ = new QGroupBox(QStringLiteral("Save Presentations To This Folder"), this);
+    folderFrame_->setObjectName(QStringLiteral("folderFrame"));
+    folderFrame_->setGeometry(twipsRect(120, 8760, 8280, 795));
+    folderFrame_->setFocusPolicy(Qt::NoFocus);
+    folderFrame_->setAutoFillBackground(true);
+    describe(folderFrame_, QStringLiteral("Save Presentations To This Folder"),
+             QStringLiteral("The folder the presentation is written to"));
+
+    folderEdit_ = new QLineEdit(folderFrame_);
+    folderEdit_->setObjectName(QStringLiteral("folderEdit"));
+    folderEdit_->setGeometry(twipsRect(240, 300, 7140, 345));
+    describe(folderEdit_, QStringLiteral("Destination folder"),
+             QStringLiteral("Folder the presentation is written to; type a path or press the "
+                            "browse button"));
+
+    browseButton_ = pushButton("browseButton", QStringLiteral("..."), folderFrame_);
+    browseButton_->setGeometry(twipsRect(7440, 300, 600, 345));
+    describe(browseButton_, QStringLiteral("Browse for folder"),
+             QStringLiteral("Opens a folder picker to choose the destination folder"));
+
+    preview_ = new ThumbnailView(this);
+    preview_->setObjectName(QStringLiteral("preview"));
+    preview_->setGeometry(twipsRect(120, 2550, 8280, 6135));
+    preview_->setFocusPolicy(Qt::TabFocus);
+    describe(preview_, QStringLiteral("Preview"),
+             QStringLiteral("Thumbnail of the selected template's first slide"));
+
+    createButton_ =
+        pushButton("createButton", QStringLiteral("Start Creating Sample Presentation"), this);
+    createButton_->setGeometry(twipsRect(120, 9675, 8280, 405));
+    describe(
+        createButton_, QStringLiteral("Start Creating Sample Presentation"),
+        QStringLiteral("Writes the selected template into the destination folder and opens it"));
+
+    templateList_ = new QTreeWidget(this);
+    templateList_->setObjectName(QStringLiteral("templateList"));
+    templateList_->setGeometry(twipsRect(120, 630, 8280, 1815));
+    templateList_->setFont(arial(9));
+    templateList_->setColumnCount(0);
+    templateList_->setHeaderHidden(false);
+    templateList_->setRootIsDecorated(false);
+    templateList_->setItemsExpandable(false);
+    templateList_->setUniformRowHeights(true);
+    templateList_->setSortingEnabled(false);
+    templateList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    templateList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    templateList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    templateList_->setAllColumnsShowFocus(true);
+    templateList_->header()->setStretchLastSection(false);
+    templateList_->header()->setSectionsMovable(false);
+    describe(templateList_, QStringLiteral("Presentations"),
+             QStringLiteral("The templates; the selected one is previewed below"));
+
+    setTabOrder(templateList_, createButton_);
+    setTabOrder(createButton_, preview_);
+    setTabOrder(preview_, helpButton_);
+    setTabOrder(helpButton_, folderEdit_);
+    setTabOrder(folderEdit_, browseButton_);
+    // The chain still begins with the first control created; the focus starts on the list.
+    templateList_->setFocus();
+
+    connect(createButton_, &QPushButton::clicked, this, &MainWindow::createPresentation);
+    connect(helpButton_, &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(browseButton_, &QPushButton::clicked, this, &MainWindow::browseForFolder);
+    connect(folderEdit_, &QLineEdit::textChanged, this, &MainWindow::storeFolderText);
+    connect(templateList_, &QTreeWidget::itemClicked, this, &MainWindow::showSelectedPreview);
+    // The preview follows the selection also when it moves by keyboard, so that the create
+    // command always writes the template being shown.
+    connect(templateList_, &QTreeWidget::itemSelectionChanged, this,
+            &MainWindow::showSelectedPreview);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        // The larger icon sizes serve task switchers and docks, which can wait for the first
+        // paint.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(applicationIcon({32, 48, 128, 256})); });
+    }
+    QWidget::showEvent(event);
+}
+
+// Start-up ----------------------------------------------------------------------------------
+
+void MainWindow::runStartUp() {
+    // The probe for a presentation application asks the desktop's type registry, which takes a
+    // while; it runs while the window is built and is awaited before the window is shown.
+    platform::Desktop& desktop = services_.desktop;
+    std::future<bool> probe = std::async(std::launch::async, [&desktop] {
+        try {
+            return desktop.presentationApplicationAvailable();
+        } catch (...) {
+            // Whatever goes wrong in the probe means the same as no application.
+            return false;
+        }
+    });
+
+    StepRunner steps(ErrorLocation::StartUp, *errorDialog_);
+    steps.run(100, [&] { applySkin(); });
+    steps.run(104, [&] { setWindowTitle(ProductName); });
+    steps.run(104, [&] { setWindowIcon(applicationIcon({32, 48})); });
+    steps.run(104, [&] { setApplicationTitleFromProductName(); });
+    loadHandCursor(steps);
+    steps.run(110, [&] { openHomePageAtRandom(services_.desktop, services_.draw); });
+    fillTemplateList(steps);
+    steps.run(142, [&] { fillFolderField(); });
+    steps.run(144, [&] { checkPresentationApplication(probe.get()); });
+}
+
+bool MainWindow::start() {
+    runStartUp();
+    if (ended_)
+        return false;
+    show();
+    return true;
+}
+
+void MainWindow::checkPresentationApplication(bool available) {
+    if (available)
+        return;
+    services_.dialogs.message(this, NoPresentationApplicationText, applicationTitle(),
+                              platform::MessageIcon::None);
+    ended_ = true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Nothing to save: every setting is stored as it changes.
+    createCommand_.cancel();
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+// Appearance ---------------------------------------------------------------------------------
+
+void MainWindow::applySkin() {
+    const QString skinFile = services_.applicationFolder + QDir::separator() + QStringLiteral("x") +
+                             QDir::separator() + QStringLiteral("o.cjs");
+    if (!skinFilePresent(skinFile))
+        return;
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, buttonFace);
+    setPalette(p);
+    // Of our controls only the frame is of a kind that takes the button face.
+    QPalette framePalette = folderFrame_->palette();
+    framePalette.setColor(QPalette::Window, buttonFace);
+    folderFrame_->setPalette(framePalette);
+
+    Skin& skin = services_.skin;
+    skin.load(skinFile);
+    skin.setApplyOptions(skin.applyOptions() | 1);
+    skin.setAutoApplyNewWindows(true);
+    skin.setEnabled(true);
+    skin.applyTo(this);
+}
+
+void MainWindow::loadHandCursor(StepRunner& steps) {
+    const QString cursorFile =
+        services_.applicationFolder + QDir::separator() + QStringLiteral("HAND-M.CUR");
+    if (!steps.test(106, [&] { return pathExists(cursorFile); }))
+        return;
+    steps.run(108, [&] {
+        handCursor_ = loadCursorFile(cursorFile);
+        handCursorFromFile_ = true;
+        for (QPushButton* button : {createButton_, helpButton_, browseButton_})
+            button->setCursor(handCursor_);
+    });
+}
+
+// Catalogue ----------------------------------------------------------------------------------
+
+void MainWindow::fillTemplateList(StepRunner& steps) {
+    const TemplateStore& store = services_.store;
+    steps.run(128, [&] { templateList_->setHeaderLabels({QStringLiteral("Presentations")}); });
+    steps.run(130, [&] {
+        if (templateList_->columnCount() < 1)
+            throw Failure::outOfRange();
+        templateList_->setColumnWidth(0, twips(7000));
+    });
+    int count = 0;
+    steps.run(132, [&] { count = store.count(); });
+    for (int k = 1; k <= count; ++k) {
+        steps.run(134, [&] {
+            auto* row = new QTreeWidgetItem(QStringList{displayName(store.fileName(k))});
+            row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
+            templateList_->addTopLevelItem(row);
+        });
+    }
+    if (steps.test(138, [&] { return templateList_->topLevelItemCount() > 0; }))
+        steps.run(140, [&] { preview_->setPicture(store.thumbnail(1)); });
+    // Row 1 starts selected, matching the preview, so a create right away writes what is shown.
+    if (QTreeWidgetItem* first = templateList_->topLevelItem(0)) {
+        const QSignalBlocker quiet(templateList_);
+        templateList_->setCurrentItem(first);
+    }
+}
+
+std::optional<int> MainWindow::selectedPosition() const {
+    const QList<QTreeWidgetItem*> selected = templateList_->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return templateList_->indexOfTopLevelItem(selected.first()) + 1;
+}
+
+void MainWindow::showSelectedPreview() {
+    if (templateList_->topLevelItemCount() <= 0)
+        return;
+    // With the selection cleared by the user the preview stays as it is.
+    const std::optional<int> k = selectedPosition();
+    if (!k)
+        return;
+    try {
+        preview_->setPicture(services_.store.thumbnail(*k));
+    } catch (const Failure&) {
+        // A picture that cannot be decoded leaves the previous one; the create still works.
+    }
+}
+
+// Output folder ------------------------------------------------------------------------------
+
+void MainWindow::fillFolderField() {
+    const QString defaultFolder = defaultOutputFolder(services_.desktop);
+    folderEdit_->setText(
+        readSetting(SettingsApplication, ProductName, OutputFolderKey, defaultFolder));
+}
+
+void MainWindow::storeFolderText() {
+    writeSetting(SettingsApplication, ProductName, OutputFolderKey, folderEdit_->text());
+}
+
+void MainWindow::browseForFolder() {
+    StepRunner steps(ErrorLocation::BrowseForFolder, *errorDialog_);
+    if (const std::optional<QString> folder = chooseOutputFolder(steps, services_.dialogs, this))
+        steps.run(106, [&] { folderEdit_->setText(*folder); });
+}
+
+// Help ---------------------------------------------------------------------------------------
+
+void MainWindow::showHelp() {
+    StepRunner steps(ErrorLocation::Help, *errorDialog_);
+    steps.run(100, [&] {
+        services_.dialogs.message(this, HelpText, applicationTitle(), platform::MessageIcon::None);
+    });
+}
+
+// Create -------------------------------------------------------------------------------------
+
+void MainWindow::createPresentation() {
+    createCommand_.run(CreateRequest{templateList_->topLevelItemCount(), selectedPosition(),
+                                     folderEdit_->text(), true});
+}

@@ -20,11 +20,11 @@ void StyleSheetSkin::load(const QString& path) {
 void StyleSheetSkin::applyTo(QWidget* window) {
     if (!enabled_ || !window)
         return;
-    if (autoApplyNewWindows_) {
-        qApp->setStyleSheet(styleSheet_);
-        return;
-    }
-    if (options_ & 1) {
+    // Even with new windows asked for, the sheet stays on the window: set on the application, its
+    // colours for the window's text reached the dialogs too, where they could not be read. The
+    // dialogs are not children of the window (platform::QtDialogs), so nothing of it cascades
+    // there.
+    if (options_ & 1 || autoApplyNewWindows_) {
         window->setStyleSheet(styleSheet_);
     } else {
         // Without bit 0 only the window's own rules apply, so its controls keep their look.

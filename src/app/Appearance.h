@@ -14,7 +14,9 @@ public:
     // Option bits. Bit 0: the skin styles the window's controls, not only the window itself.
     virtual int applyOptions() const = 0;
     virtual void setApplyOptions(int options) = 0;
-    // Windows the program opens later (message boxes, the folder picker) take the skin too.
+    // Asks for the skin on windows the program opens later too. The sheet's rules still reach only
+    // the window given to applyTo: the dialogs keep the desktop's look, so their text stays
+    // legible.
     virtual void setAutoApplyNewWindows(bool on) = 0;
     // Master switch: while off, applyTo changes nothing.
     virtual void setEnabled(bool on) = 0;

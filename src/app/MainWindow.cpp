@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <future>
@@ -52,6 +53,28 @@ QFont arial(qreal points) {
     font.setPointSizeF(points);
     font.setWeight(QFont::Bold);
     return font;
+}
+
+// The window's own look, white with dark text, whatever the desktop's scheme. Every background
+// role is set together with the text role drawn on it: a white background under a dark scheme's
+// light text would hide the captions. A dark scheme's bevel and disabled colours are made for dark
+// backgrounds, so under one the style's own light palette supplies them.
+QPalette designedPalette(const QPalette& desktop) {
+    const bool darkScheme = desktop.color(QPalette::Window).lightness() <
+                            desktop.color(QPalette::WindowText).lightness();
+    QPalette p = darkScheme ? QApplication::style()->standardPalette() : desktop;
+    const QColor text(Qt::black);
+    for (const auto& [background, foreground] : {std::pair{QPalette::Window, QPalette::WindowText},
+                                                 std::pair{QPalette::Button, QPalette::ButtonText},
+                                                 std::pair{QPalette::Base, QPalette::Text}}) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(group, background, Qt::white);
+            p.setColor(group, foreground, text);
+        }
+        p.setColor(QPalette::Disabled, background, Qt::white);
+    }
+    p.setColor(QPalette::AlternateBase, QColor(0xf5, 0xf5, 0xf5));
+    return p;
 }
 
 void describe(QWidget* w, const QString& name, const QString& description) {
@@ -98,9 +121,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildControls() {
     setFixedSize(twips(8520), twips(10200));
     setFont(arial(9));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setPalette(designedPalette(QApplication::palette()));
     setAutoFillBackground(true);
     describe(this, ProductName, QStringLiteral("Creates a sample presentation from a template"));
 
@@ -108,9 +129,6 @@ void MainWindow::buildControls() {
         auto* b = new QPushButton(caption, container);
         b->setObjectName(QLatin1String(name));
         b->setFont(arial(11.25));
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, Qt::white);
-        b->setPalette(p);
         b->setCursor(handCursor_);
         return b;
     };
@@ -191,6 +209,17 @@ void MainWindow::buildControls() {
     // command always writes the template being shown.
     connect(templateList_, &QTreeWidget::itemSelectionChanged, this,
             &MainWindow::showSelectedPreview);
+    // Once filled the list keeps a selected row: whatever takes the selection away (ctrl+click on
+    // the selected row, a click beside the column, ctrl+space) selects the row it took it from
+    // again, so the create writes the template the preview shows.
+    connect(templateList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection&, const QItemSelection& deselected) {
+                QItemSelectionModel* model = templateList_->selectionModel();
+                if (model->hasSelection() || deselected.isEmpty())
+                    return;
+                model->select(deselected.indexes().constFirst(),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -265,14 +294,23 @@ void MainWindow::applySkin() {
                              QDir::separator() + QStringLiteral("o.cjs");
     if (!skinFilePresent(skinFile))
         return;
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    // The button face comes with the scheme's text for it, so a dark scheme's stays readable.
+    const QPalette desktop = QApplication::palette();
+    const QColor buttonFace = desktop.color(QPalette::Button);
+    const QColor buttonText = desktop.color(QPalette::ButtonText);
     QPalette p = palette();
     p.setColor(QPalette::Window, buttonFace);
+    p.setColor(QPalette::WindowText, buttonText);
     setPalette(p);
-    // Of our controls only the frame is of a kind that takes the button face.
+    // Of our controls only the frame is of a kind that takes the button face; its caption is drawn
+    // in the text role.
     QPalette framePalette = folderFrame_->palette();
     framePalette.setColor(QPalette::Window, buttonFace);
+    framePalette.setColor(QPalette::WindowText, buttonText);
+    framePalette.setColor(QPalette::Text, buttonText);
     folderFrame_->setPalette(framePalette);
+    // The field inside keeps its white box with dark text.
+    folderEdit_->setPalette(designedPalette(desktop));
 
     Skin& skin = services_.skin;
     skin.load(skinFile);
@@ -315,12 +353,16 @@ void MainWindow::fillTemplateList(StepRunner& steps) {
         });
     }
     if (steps.test(138, [&] { return templateList_->topLevelItemCount() > 0; }))
-        steps.run(140, [&] { preview_->setPicture(store.thumbnail(1)); });
+        steps.run(140, [&] { preview_->setPicture(store.thumbnail(1, previewRatio())); });
     // Row 1 starts selected, matching the preview, so a create right away writes what is shown.
     if (QTreeWidgetItem* first = templateList_->topLevelItem(0)) {
         const QSignalBlocker quiet(templateList_);
         templateList_->setCurrentItem(first);
     }
+}
+
+qreal MainWindow::previewRatio() const {
+    return preview_->devicePixelRatioF();
 }
 
 std::optional<int> MainWindow::selectedPosition() const {
@@ -338,7 +380,7 @@ void MainWindow::showSelectedPreview() {
     if (!k)
         return;
     try {
-        preview_->setPicture(services_.store.thumbnail(*k));
+        preview_->setPicture(services_.store.thumbnail(*k, previewRatio()));
     } catch (const Failure&) {
         // A picture that cannot be decoded leaves the previous one; the create still works.
     }

@@ -80,6 +80,7 @@ private:
     void fillFolderField();
     void checkPresentationApplication(bool available);
     std::optional<int> selectedPosition() const;
+    qreal previewRatio() const;
 
     Services services_;
     std::unique_ptr<ErrorDialog> errorDialog_;

@@ -16,18 +16,21 @@ void ThumbnailView::setPicture(const QImage& picture) {
     update();
 }
 
+QRect ThumbnailView::drawnRect() const {
+    if (picture_.isNull())
+        return {};
+    return QRect(contentsRect().topLeft(), picture_.deviceIndependentSize().toSize());
+}
+
 void ThumbnailView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
-    if (!picture_.isNull()) {
-        // Drawn pixel for pixel: the thumbnail is shown at its stored size.
-        const qreal ratio = devicePixelRatioF();
-        QImage shown = picture_;
-        shown.setDevicePixelRatio(ratio > 0 ? ratio : 1.0);
-        painter.drawImage(inside.topLeft(), shown);
-    }
+    // The picture's own ratio says how many of its pixels make one of the window's, so it
+    // covers the same part of the box on any screen: a 2x picture sharply on a 2x screen.
+    if (!picture_.isNull())
+        painter.drawImage(drawnRect(), picture_);
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QImage>
 
-// Shows one picture at its own size from the top-left corner; a larger picture is cut off at the
-// box's edges, never scaled.
+// Shows one picture at its own device-independent size from the top-left corner; a larger picture
+// is cut off at the box's edges, never scaled to fit.
 class ThumbnailView : public QFrame {
     Q_OBJECT
 public:
@@ -12,6 +12,8 @@ public:
 
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
+    // Where the picture is drawn, in the view's coordinates (before the cut at the box's edges).
+    QRect drawnRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,26 +1,50 @@
 #include "app/AppInfo.h"
 #include "app/Appearance.h"
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "catalogue/TemplateStore.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+std::optional<QString> tempVariable() {
+    if (!qEnvironmentVariableIsSet("TEMP"))
+        return std::nullopt;
+    return qEnvironmentVariable("TEMP");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
+    const TemplateStore store;
+
+    // The command line is answered before anything needs a display; only the window does.
+    std::optional<int> exitCode;
+    {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(programName());
+        QCoreApplication::setApplicationVersion(programVersion());
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        exitCode = runCommandLine(QCoreApplication::arguments(), {store, *desktop, tempVariable},
+                                  out, err);
+    }
+    if (exitCode)
+        return *exitCode;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);
+    QApplication::setApplicationVersion(programVersion());
     QApplication::setDesktopFileName(QStringLiteral("quorvane"));
 
-    const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
     platform::QtDialogs dialogs;
-    const TemplateStore store;
     StyleSheetSkin skin;
-    MainWindow window({*desktop, dialogs, store, skin, timeOfDayRandom(), applicationFolder(),
-                       []() -> std::optional<QString> {
-                           if (!qEnvironmentVariableIsSet("TEMP"))
-                               return std::nullopt;
-                           return qEnvironmentVariable("TEMP");
-                       }});
+    MainWindow window(
+        {*desktop, dialogs, store, skin, timeOfDayRandom(), applicationFolder(), tempVariable});
     if (!window.start())
         return 0;
     return QApplication::exec();

@@ -66,12 +66,27 @@ QString TemplateStore::fileName(int index) const {
     return record(index).fileName;
 }
 
-QImage TemplateStore::thumbnail(int index) const {
-    const TemplateRecord& r = record(index);
-    std::optional<QImage>& cached = thumbnails_[static_cast<std::size_t>(index - 1)];
-    if (!cached) {
-        QImageReader reader(r.thumbnailResource());
+QImage readThumbnailFor(const QString& path, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        QImageReader reader(doubled);
         QImage image = reader.read();
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2.0);
+            return image;
+        }
+    }
+    QImageReader reader(path);
+    return reader.read();
+}
+
+QImage TemplateStore::thumbnail(int index, qreal devicePixelRatio) const {
+    const TemplateRecord& r = record(index);
+    const bool dense = devicePixelRatio > 1.0;
+    std::optional<QImage>& cached = thumbnails_[static_cast<std::size_t>(index - 1)][dense ? 1 : 0];
+    if (!cached) {
+        QImage image = readThumbnailFor(r.thumbnailResource(), devicePixelRatio);
         if (image.isNull())
             throw Failure(QStringLiteral("Invalid picture"));
         cached = std::move(image);
@@ -91,5 +106,5 @@ QByteArray TemplateStore::templateBytes(int index) const {
 
 int TemplateStore::decodedThumbnails() const {
     return static_cast<int>(std::count_if(thumbnails_.begin(), thumbnails_.end(),
-                                          [](const auto& t) { return t.has_value(); }));
+                                          [](const auto& t) { return t[0] || t[1]; }));
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct TemplateRecord {
     QString templateResource() const;  // the embedded template file
     QString thumbnailResource() const; // the embedded JPEG thumbnail
 };
+
+// Reads the picture at path for a screen of the given device pixel ratio: above 1 the
+// twice-as-large sibling "NAME@2x.EXT" is preferred, marked with ratio 2 so that it is drawn at the
+// size of the 1x picture; without such a sibling the 1x picture is read. A null image when neither
+// decodes.
+QImage readThumbnailFor(const QString& path, qreal devicePixelRatio);
 
 // The templates carried inside the executable, by 1-based index. An index outside 1 to count()
 // throws Failure, which the caller's handler reports.
@@ -29,8 +36,9 @@ public:
 
     virtual int count() const;
     virtual QString fileName(int index) const;
-    // Decoded on first use and kept, so start-up pays for the first picture only.
-    virtual QImage thumbnail(int index) const;
+    // Decoded on first use and kept, so start-up pays for the first picture only. For a ratio
+    // above 1 the 2x picture is handed out where one is embedded (see readThumbnailFor).
+    virtual QImage thumbnail(int index, qreal devicePixelRatio = 1.0) const;
     // The whole template file. The bytes stay in the executable's mapped image: no copy is made.
     virtual QByteArray templateBytes(int index) const;
 
@@ -39,5 +47,6 @@ public:
 
 private:
     std::vector<TemplateRecord> records_;
-    mutable std::vector<std::optional<QImage>> thumbnails_;
+    // Per entry: the 1x picture, then the one for high-density screens.
+    mutable std::vector<std::array<std::optional<QImage>, 2>> thumbnails_;
 };

@@ -41,7 +41,7 @@ public:
     static QByteArray embedded(const QString& fileName) {
         return QByteArray("PK\3\4 embedded ") + fileName.toUtf8() + QByteArray(20000, 'e');
     }
-    QImage thumbnail(int index) const override {
+    QImage thumbnail(int index, qreal = 1.0) const override {
         record(index);
         QImage image(4, 3, QImage::Format_RGB32);
         image.fill(Qt::darkBlue);
@@ -174,8 +174,8 @@ private slots:
         using L = QList<int>;
         QTest::newRow("ordinary template") << "none" << RiskPot << L{} << true << true;
         QTest::newRow("TEMP template, no TEMP") << "none" << BusinessPlan << L{} << true << true;
-        QTest::newRow("no row selected")
-            << "no selection" << RiskPot << L{108, 110, 112} << false << false;
+        // The list takes the selection back at once: the create writes the row shown.
+        QTest::newRow("selection cleared") << "no selection" << RiskPot << L{} << true << true;
         QTest::newRow("template bytes") << "bytes" << RiskPot << L{114} << true << false;
         QTest::newRow("TEMP template, bytes") << "bytes" << BusinessPlan << L{110} << true << false;
         QTest::newRow("folder refusing files") << "proc" << RiskPot << L{116} << true << false;
@@ -699,6 +699,12 @@ private slots:
             CreateRequest{store.count(), RiskPot, out.filePath(QStringLiteral("gone")), open});
         QVERIFY(missing.folderMissing);
         QCOMPARE(told, QStringList{MissingFolderText});
+
+        // A request without a selected row fails at each step that needs the template.
+        const CreateCommand::Result none =
+            command.run(CreateRequest{store.count(), std::nullopt, out.path(), open});
+        QCOMPARE(reporter.labels, (open ? QList<int>{108, 110, 112} : QList<int>{108, 110}));
+        QVERIFY(!none.path);
     }
 };
 

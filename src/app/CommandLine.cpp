@@ -1,0 +1,190 @@
+#include "app/CommandLine.h"
+
+#include "catalogue/DisplayName.h"
+#include "catalogue/TemplateStore.h"
+#include "common/StepRunner.h"
+#include "common/Texts.h"
+#include "create/CreateCommand.h"
+#include "create/FileHelpers.h"
+#include "platform/Desktop.h"
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+// Failures of the create command's steps, as lines on the error stream.
+class StreamReporter final : public ErrorReporter {
+public:
+    explicit StreamReporter(QTextStream& err)
+        : err_(err) {}
+    void report(const QString& description, const QString& location, int label) override {
+        err_ << programName() << ": " << description << " (" << location.trimmed() << " at line "
+             << label << ")\n";
+        ++failures;
+    }
+    int failures = 0;
+
+private:
+    QTextStream& err_;
+};
+
+// Options Qt's window system reads: they are let through for the window to take.
+const QStringList windowSystemOptions{QStringLiteral("platform"),
+                                      QStringLiteral("platformtheme"),
+                                      QStringLiteral("platformpluginpath"),
+                                      QStringLiteral("plugin"),
+                                      QStringLiteral("style"),
+                                      QStringLiteral("stylesheet"),
+                                      QStringLiteral("qwindowgeometry"),
+                                      QStringLiteral("qwindowtitle"),
+                                      QStringLiteral("qwindowicon"),
+                                      QStringLiteral("display"),
+                                      QStringLiteral("session")};
+
+int usageError(QTextStream& err, const QString& text) {
+    err << programName() << ": " << text << "\n"
+        << "Try '" << programName() << " --help' for more information.\n";
+    return ExitCode::Usage;
+}
+
+int listTemplates(const TemplateStore& store, QTextStream& out) {
+    qsizetype width = 0;
+    for (int k = 1; k <= store.count(); ++k)
+        width = std::max(width, displayName(store.fileName(k)).size());
+    for (int k = 1; k <= store.count(); ++k) {
+        const QString name = store.fileName(k);
+        out << displayName(name).leftJustified(width + 2) << name << "\n";
+    }
+    return ExitCode::Success;
+}
+
+int createTemplate(const CommandLineServices& services, int index, const QString& folderText,
+                   bool open, QTextStream& out, QTextStream& err) {
+    // A relative folder is taken from where the command was given.
+    const QString folder =
+        QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(folderText)));
+    const QString path = joinFolderAndFile(folder, services.store.fileName(index));
+    const bool existed = pathExists(path);
+
+    StreamReporter reporter(err);
+    bool folderMissing = false;
+    CreateCommand command(CreateCommand::Services{services.store, services.desktop, reporter,
+                                                  [&](const QString& text) {
+                                                      folderMissing = true;
+                                                      err << programName() << ": " << folder << ": "
+                                                          << text << "\n";
+                                                  },
+                                                  services.tempFolder, nullptr, nullptr});
+    // The same command as the window's create button; the file is opened here, so that a failure
+    // to open it reaches the exit code.
+    command.run(CreateRequest{services.store.count(), index, folder, false});
+    if (folderMissing || reporter.failures > 0)
+        return ExitCode::Failed;
+
+    out << path << (existed ? " (already there, kept as it is)" : "") << "\n";
+    if (open) {
+        const QString failure = services.desktop.openFile(path, nullptr);
+        if (!failure.isEmpty()) {
+            err << programName() << ": cannot open " << path << ": " << failure << "\n";
+            return ExitCode::Failed;
+        }
+    }
+    return ExitCode::Success;
+}
+
+} // namespace
+
+QString programName() {
+    return QStringLiteral("quorvane");
+}
+
+QString programVersion() {
+    return QStringLiteral(QUORVANE_VERSION);
+}
+
+std::optional<int> findTemplate(const TemplateStore& store, const QString& name) {
+    const QString wanted = name.trimmed();
+    for (int k = 1; k <= store.count(); ++k) {
+        const QString fileName = store.fileName(k);
+        const QString baseName = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+        if (wanted.compare(fileName, Qt::CaseInsensitive) == 0 ||
+            wanted.compare(displayName(fileName), Qt::CaseInsensitive) == 0 ||
+            wanted.compare(baseName, Qt::CaseInsensitive) == 0)
+            return k;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> runCommandLine(const QStringList& arguments, const CommandLineServices& services,
+                                  QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform, -style).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        ProductName +
+        QStringLiteral("\n\nWrites a sample presentation template into a folder and opens it "
+                       "with the desktop's presentation application.\nWithout options the "
+                       "window starts."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and ends."));
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  QStringLiteral("Lists the templates: display name, file name."));
+    const QCommandLineOption create(
+        QStringLiteral("create"),
+        QStringLiteral("Writes <template> (file name or display name, any case) into the folder "
+                       "given with --folder and opens it. A file already there is kept as it is "
+                       "and opened."),
+        QStringLiteral("template"));
+    const QCommandLineOption folder(
+        QStringLiteral("folder"), QStringLiteral("The folder --create writes into; it must exist."),
+        QStringLiteral("folder"));
+    const QCommandLineOption noOpen(
+        QStringLiteral("no-open"),
+        QStringLiteral("With --create: writes the file, opens nothing."));
+    parser.addOptions({help, version, list, create, folder, noOpen});
+    for (const QString& name : windowSystemOptions) {
+        QCommandLineOption passed(name, QString(), QStringLiteral("value"));
+        passed.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(passed);
+    }
+    for (const char* name : {"reverse", "nograb", "dograb", "sync"}) {
+        QCommandLineOption passed(QString::fromLatin1(name));
+        passed.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(passed);
+    }
+
+    if (!parser.parse(arguments))
+        return usageError(err, parser.errorText());
+    if (parser.isSet(help)) {
+        out << parser.helpText();
+        return ExitCode::Success;
+    }
+    if (parser.isSet(version)) {
+        out << programName() << " " << programVersion() << "\n";
+        return ExitCode::Success;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(err, QStringLiteral("Unexpected argument '%1'.")
+                                   .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(list) && parser.isSet(create))
+        return usageError(err, QStringLiteral("--list and --create go one at a time."));
+    if (!parser.isSet(create) && (parser.isSet(folder) || parser.isSet(noOpen)))
+        return usageError(err, QStringLiteral("--folder and --no-open go with --create."));
+    if (parser.isSet(list))
+        return listTemplates(services.store, out);
+    if (parser.isSet(create)) {
+        const QString name = parser.value(create);
+        const std::optional<int> index = findTemplate(services.store, name);
+        if (!index)
+            return usageError(
+                err, QStringLiteral("No template is named '%1'; --list shows them.").arg(name));
+        if (!parser.isSet(folder) || parser.value(folder).isEmpty())
+            return usageError(err, QStringLiteral("--create needs --folder FOLDER."));
+        return createTemplate(services, *index, parser.value(folder), !parser.isSet(noOpen), out,
+                              err);
+    }
+    return std::nullopt;
+}

@@ -9,10 +9,11 @@ QWidget#MainWindow {
     font-size: 10pt;
 }
 
-/* Buttons: rounded steel-blue gradient; hover lightens, press darkens so feedback is visible. */
+/* Buttons: rounded steel-blue gradient, dark enough for white captions; hover lightens, press
+   darkens so feedback is visible. */
 QPushButton#createButton, QPushButton#helpButton, QPushButton#browseButton, QWidget#MainWindow QPushButton {
     color: #ffffff;
-    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6a9bd1, stop:1 #3a6ea5);
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3d72ab, stop:1 #2b5d91);
     border: 1px solid #24496f;
     border-radius: 6px;
     padding: 5px 16px;
@@ -24,7 +25,7 @@ QWidget#MainWindow QPushButton#browseButton {
     min-height: 0px;
 }
 QWidget#MainWindow QPushButton:hover {
-    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #86b3e3, stop:1 #4b82bb);
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4779b0, stop:1 #33679e);
     border-color: #cfe3f7;
 }
 QWidget#MainWindow QPushButton:pressed {

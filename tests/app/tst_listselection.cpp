@@ -1,0 +1,84 @@
+// Once filled, the template list keeps a selected row whatever the user does, so the preview and
+// the create always agree.
+
+#include "app/ThumbnailView.h"
+#include "app/fixtures/AppFixture.h"
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+class ListSelectionTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+
+private slots:
+    void initTestCase() { isolateSettings(settingsDir_); }
+
+    void keepsASelectedRow_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("rows"); // templates in the store
+        QTest::newRow("ctrl+click on the selected row") << "ctrl+click" << 16;
+        QTest::newRow("click beside the column") << "beside" << 16;
+        QTest::newRow("click below the rows") << "below" << 3;
+        QTest::newRow("ctrl+space") << "ctrl+space" << 16;
+        QTest::newRow("selection cleared") << "clear" << 16;
+    }
+    void keepsASelectedRow() {
+        QFETCH(QString, action);
+        QFETCH(int, rows);
+
+        std::vector<TemplateRecord> records = TemplateStore::embeddedRecords();
+        records.resize(static_cast<std::size_t>(rows));
+        WindowFixture f(records);
+        MainWindow form(f.services());
+        form.runStartUp();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QTreeWidget* list = form.templateList();
+        QWidget* viewport = list->viewport();
+        const int chosen = rows >= 3 ? 3 : 1;
+        QTreeWidgetItem* item = list->topLevelItem(chosen - 1);
+        list->scrollToItem(item);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{item});
+        const QImage shown = form.preview()->picture();
+
+        const QRect rowRect = list->visualItemRect(item);
+        if (action == QLatin1String("ctrl+click")) {
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, rowRect.center());
+        } else if (action == QLatin1String("beside")) {
+            const int besideColumn =
+                list->header()->sectionViewportPosition(0) + list->columnWidth(0) + 20;
+            QVERIFY(besideColumn < viewport->width());
+            QTest::mouseClick(viewport, Qt::LeftButton, {},
+                              QPoint(besideColumn, rowRect.center().y()));
+        } else if (action == QLatin1String("below")) {
+            const QRect last = list->visualItemRect(list->topLevelItem(rows - 1));
+            QVERIFY(last.bottom() + 10 < viewport->height());
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(40, last.bottom() + 10));
+        } else if (action == QLatin1String("ctrl+space")) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        } else {
+            list->clearSelection();
+        }
+
+        QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{item});
+        QCOMPARE(form.preview()->picture(), shown);
+
+        // The create writes the row shown, with no error.
+        QTemporaryDir out;
+        form.folderEdit()->setText(out.path());
+        form.createPresentation();
+        QVERIFY(f.dialogs.messages.empty());
+        const QString written = out.filePath(f.store.fileName(chosen));
+        QVERIFY(QFileInfo(written).isFile());
+        QCOMPARE(f.desktop.openedFiles, QStringList{written});
+    }
+};
+
+QTEST_MAIN(ListSelectionTest)
+#include "tst_listselection.moc"

@@ -79,6 +79,11 @@ QWidget#MainWindow QTreeView::item:selected, QWidget#MainWindow QListView::item:
     background-color: #3a6ea5;
     color: #ffffff;
 }
+/* The header's stretch beside the column matches its sections. */
+QWidget#MainWindow QHeaderView {
+    background-color: #435365;
+    border: none;
+}
 QWidget#MainWindow QHeaderView::section {
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #56697f, stop:1 #435365);
     color: #f4f7fb;

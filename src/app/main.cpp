@@ -32,6 +32,12 @@ int main(int argc, char* argv[]) {
         QTextStream err(stderr);
         exitCode = runCommandLine(QCoreApplication::arguments(), {store, *desktop, tempVariable},
                                   out, err);
+        // Qt would abort without a display; a terminal user gets a word instead.
+        if (!exitCode && !windowCanStart(QCoreApplication::arguments())) {
+            err << programName() << ": no display to show the window on; '" << programName()
+                << " --help' lists what works without one.\n";
+            exitCode = ExitCode::Failed;
+        }
     }
     if (exitCode)
         return *exitCode;

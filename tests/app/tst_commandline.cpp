@@ -181,6 +181,37 @@ private slots:
         }
     }
 
+    void windowNeedsADisplay_data() {
+        QTest::addColumn<QString>("variable"); // set for the row, the others unset
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("canStart");
+        QTest::newRow("nothing") << "" << QStringList{} << false;
+        QTest::newRow("X11") << "DISPLAY" << QStringList{} << true;
+        QTest::newRow("Wayland") << "WAYLAND_DISPLAY" << QStringList{} << true;
+        QTest::newRow("platform chosen") << "QT_QPA_PLATFORM" << QStringList{} << true;
+        QTest::newRow("-platform") << "" << QStringList{"-platform", "offscreen"} << true;
+    }
+    void windowNeedsADisplay() {
+        QFETCH(QString, variable);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, canStart);
+        const QList<QByteArray> names{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+        QMap<QByteArray, QByteArray> saved;
+        for (const QByteArray& name : names) {
+            if (qEnvironmentVariableIsSet(name))
+                saved[name] = qgetenv(name);
+            qunsetenv(name);
+        }
+        if (!variable.isEmpty())
+            qputenv(variable.toLatin1(), "somewhere");
+        const bool result = windowCanStart(QStringList{QStringLiteral("quorvane")} + arguments);
+        for (const QByteArray& name : names)
+            qunsetenv(name);
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+            qputenv(it.key(), it.value());
+        QCOMPARE(result, canStart);
+    }
+
     // The real program, where no display can be reached.
     void answersWithoutADisplay_data() {
         QTest::addColumn<QString>("option");
@@ -191,6 +222,9 @@ private slots:
                                 << "--list";
         QTest::newRow("--list") << "--list"
                                 << "Weathered Book (2003)";
+        // The window cannot start: said so, with exit code 1 instead of Qt's abort.
+        QTest::newRow("no options") << ""
+                                    << "";
     }
     void answersWithoutADisplay() {
         QFETCH(QString, option);
@@ -200,10 +234,16 @@ private slots:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(QUORVANE_PROGRAM), {option});
+        program.start(QStringLiteral(QUORVANE_PROGRAM),
+                      option.isEmpty() ? QStringList{} : QStringList{option});
         QVERIFY(program.waitForFinished(30000));
         const QString errText = QString::fromLocal8Bit(program.readAllStandardError());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        if (option.isEmpty()) {
+            QCOMPARE(program.exitCode(), 1);
+            QVERIFY2(errText.contains(QStringLiteral("no display")), qPrintable(errText));
+            return;
+        }
         QVERIFY2(program.exitCode() == 0, qPrintable(errText));
         QVERIFY(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(outHas));
         QVERIFY2(errText.isEmpty(), qPrintable(errText));

@@ -142,7 +142,9 @@ private slots:
         skin.setAutoApplyNewWindows(true);
         skin.setEnabled(true);
         skin.applyTo(&window);
-        QCOMPARE(qApp->styleSheet() + window.styleSheet(), sheet);
+        // On the window alone: set on the application it would reach the dialogs' text.
+        QCOMPARE(window.styleSheet(), sheet);
+        QVERIFY(qApp->styleSheet().isEmpty());
     }
 
     void handCursorFile_data() {

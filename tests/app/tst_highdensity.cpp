@@ -3,9 +3,13 @@
 
 #include "app/ThumbnailView.h"
 #include "catalogue/TemplateStore.h"
+#include "support/Fakes.h"
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -14,6 +18,18 @@ QImage filled(QSize size, QColor colour) {
     image.fill(colour);
     return image;
 }
+
+// Notes the device pixel ratio each thumbnail is asked for.
+class RatioRecordingStore : public TemplateStore {
+public:
+    RatioRecordingStore()
+        : TemplateStore(TemplateStore::embeddedRecords()) {}
+    mutable QList<qreal> asked;
+    QImage thumbnail(int index, qreal devicePixelRatio = 1.0) const override {
+        asked << devicePixelRatio;
+        return TemplateStore::thumbnail(index, devicePixelRatio);
+    }
+};
 
 } // namespace
 
@@ -60,6 +76,22 @@ private slots:
             QCOMPARE(plain.devicePixelRatio(), 1.0);
             QCOMPARE(dense.deviceIndependentSize(), QSizeF(plain.size()));
         }
+    }
+
+    // The window asks the store for the picture its screen wants, at start-up and on a change of
+    // row.
+    void windowAsksForTheScreensRatio() {
+        QTemporaryDir settings;
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        RatioRecordingStore store;
+        WindowFixture f;
+        MainWindow::Services s = f.services();
+        MainWindow form(
+            {s.desktop, s.dialogs, store, s.skin, s.draw, s.applicationFolder, s.tempFolder});
+        form.runStartUp();
+        form.templateList()->setCurrentItem(form.templateList()->topLevelItem(4));
+        QCOMPARE(store.asked, (QList<qreal>{2.0, 2.0}));
     }
 
     // The view on a 2x screen (the whole test runs at QT_SCALE_FACTOR=2): the picture covers from

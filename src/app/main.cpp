@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);
-    QApplication::setDesktopFileName(QStringLiteral("quorvane"));
+    QApplication::setDesktopFileName(QStringLiteral("example.quorvane.quorvane"));
 
     const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
     platform::QtDialogs dialogs;

@@ -5,6 +5,10 @@ if(NOT (UNIX AND NOT APPLE))
     return()
 endif()
 set(quorvane_res ${PROJECT_SOURCE_DIR}/resources)
+# The AppStream component id, reverse-DNS under the maker's domain (quorvane.example). The desktop
+# entry and the metainfo are named after it, and main.cpp passes it to setDesktopFileName so
+# Wayland compositors find the entry (and its icon) for the window.
+set(quorvane_app_id example.quorvane.quorvane)
 
 # bin/quorvane is a relative link, so the tree can be moved (DESTDIR, cpack staging) and the
 # program still finds HAND-M.CUR and x/o.cjs beside the real binary: Qt resolves the link.
@@ -18,11 +22,11 @@ install(CODE "
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorvane\")
 ")
 
-install(FILES ${quorvane_res}/desktop/quorvane.desktop
+install(FILES ${quorvane_res}/desktop/${quorvane_app_id}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${quorvane_res}/desktop/quorvane.metainfo.xml
+install(FILES ${quorvane_res}/desktop/${quorvane_app_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 32 48 128 256)
+foreach(size 32 48 64 128 256)
     install(FILES ${quorvane_res}/icons/quorvane-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME quorvane.png)
@@ -49,6 +53,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt's platform and image-format plugins (xcb, jpeg, ico) are in libqt6gui6, which the linked
 # libraries pull in already; dpkg-shlibdeps finds the rest.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's layout is measured in Arial; on Debian the metric-compatible Liberation Sans
+# (fc-match Arial) stands in for it, so captions keep their size and do not wrap or clip.
+# CPack adds this to what dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # The program ends at start-up when no application opens presentation templates.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-impress, hicolor-icon-theme")
 # The long description; CPack puts the summary above it and indents each line.

@@ -232,7 +232,9 @@ void MainWindow::showEvent(QShowEvent* event) {
         }
         // The larger icon sizes serve task switchers and docks, which can wait for the first
         // paint.
-        QTimer::singleShot(0, this, [this] { setWindowIcon(applicationIcon({32, 48, 128, 256})); });
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(applicationIcon({32, 48, 64, 128, 256}));
+        });
     }
     QWidget::showEvent(event);
 }

@@ -1,7 +1,10 @@
 // Checks the committed template files and thumbnails without any office suite:
 // their names and order, container signatures, the compound-file streams of the
-// binary templates, the template content type of the zip packages and the JPEG
-// format and size of each thumbnail.
+// binary templates, the template content type of the zip packages, the JPEG
+// format and size of each thumbnail and of its 2x twin, and that both are
+// embedded.
+#include "catalogue/TemplateStore.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +25,7 @@ struct Entry {
     int thumbHeight;
 };
 
-// Catalogue order; the thumbnail of entry N is NN.jpg.
+// Catalogue order; the thumbnail of entry N is NN.jpg, the one for 2x screens NN@2x.jpg.
 const Entry catalogue[] = {
     {"Big Business.potx", 550, 413},
     {"Business District.pot", 550, 413},
@@ -43,6 +46,15 @@ const Entry catalogue[] = {
 };
 constexpr int catalogueSize = int(sizeof(catalogue) / sizeof(catalogue[0]));
 
+// Limits for comparing a 2x thumbnail with its 1x one, as mean differences per channel
+// (0-255). Reduced to 1x, a rendered 2x picture is within 1-3 of it, another slide's over 100
+// away. The 1x picture enlarged lacks 1.4-3.8 of the rendered 2x one's detail, but is within
+// 0.4 of an enlargement of itself saved as a 2x JPEG.
+constexpr double sameLimit = 8;
+constexpr double detailLimit = 1;
+// Four times the pixels of the 1x thumbnails, so four times their budget.
+constexpr qint64 doubleBudget = 4 * 2560 * 1024;
+
 const QByteArray ole2Signature = QByteArray::fromHex("D0CF11E0A1B11AE1");
 const char* const templateContentType =
     "application/vnd.openxmlformats-officedocument.presentationml.template.main+xml";
@@ -51,9 +63,30 @@ QString templatePath(const QString& file) {
     return QStringLiteral(QUORVANE_SOURCE_DIR) + QStringLiteral("/resources/templates/") + file;
 }
 
-QString thumbnailPath(int number) {
-    return QStringLiteral(QUORVANE_SOURCE_DIR) +
-           QStringLiteral("/resources/thumbnails/%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
+QString thumbnailName(int number, int scale) {
+    return QStringLiteral("%1%2.jpg")
+        .arg(number, 2, 10, QLatin1Char('0'))
+        .arg(scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
+}
+
+QString thumbnailPath(int number, int scale = 1) {
+    return QStringLiteral(QUORVANE_SOURCE_DIR "/resources/thumbnails/") +
+           thumbnailName(number, scale);
+}
+
+// Mean absolute difference per colour channel, 0-255; both images have one size.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += qAbs(qRed(p[col]) - qRed(q[col])) + qAbs(qGreen(p[col]) - qGreen(q[col])) +
+                   qAbs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return double(sum) / (3.0 * x.width() * x.height());
 }
 
 QByteArray readAll(const QString& path) {
@@ -257,6 +290,10 @@ private slots:
     void packageContentType();
     void thumbnail_data();
     void thumbnail();
+    void doubleIsTheSamePictureSharper_data();
+    void doubleIsTheSamePictureSharper();
+    void thumbnailsAreEmbedded_data();
+    void thumbnailsAreEmbedded();
     void sizesStayWithinBudget();
 };
 
@@ -272,7 +309,7 @@ void TestTemplateFiles::folderHoldsExactlyTheCatalogue() {
 
     QStringList thumbs;
     for (int i = 1; i <= catalogueSize; ++i)
-        thumbs << QStringLiteral("%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        thumbs << thumbnailName(i, 1) << thumbnailName(i, 2);
     QCOMPARE(QDir(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/thumbnails"))
                  .entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name),
              thumbs);
@@ -341,17 +378,18 @@ void TestTemplateFiles::packageContentType() {
 }
 
 void TestTemplateFiles::thumbnail_data() {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    for (int i = 0; i < catalogueSize; ++i)
-        QTest::newRow(catalogue[i].file)
-            << i + 1 << QSize(catalogue[i].thumbWidth, catalogue[i].thumbHeight);
+    for (int i = 0; i < catalogueSize; ++i) {
+        const QSize size(catalogue[i].thumbWidth, catalogue[i].thumbHeight);
+        QTest::addRow("%s", catalogue[i].file) << thumbnailPath(i + 1, 1) << size;
+        QTest::addRow("%s @2x", catalogue[i].file) << thumbnailPath(i + 1, 2) << size * 2;
+    }
 }
 
 void TestTemplateFiles::thumbnail() {
-    QFETCH(int, number);
+    QFETCH(QString, path);
     QFETCH(QSize, size);
-    const QString path = thumbnailPath(number);
     const QByteArray data = readAll(path);
     QVERIFY2(data.size() > 10, qPrintable(path));
     QCOMPARE(data.left(3), QByteArray("\xFF\xD8\xFF"));
@@ -368,17 +406,64 @@ void TestTemplateFiles::thumbnail() {
     QVERIFY(!image.allGray());
 }
 
+void TestTemplateFiles::doubleIsTheSamePictureSharper_data() {
+    QTest::addColumn<int>("number");
+    for (int i = 0; i < catalogueSize; ++i)
+        QTest::newRow(catalogue[i].file) << i + 1;
+}
+
+// The 2x thumbnail must show the same slide as the 1x one, at exactly twice its width and
+// height, and be rendered at that size: a mere enlargement of the 1x picture would be as
+// blurry on a 2x screen as Qt's own scaling.
+void TestTemplateFiles::doubleIsTheSamePictureSharper() {
+    QFETCH(int, number);
+    const QImage single(thumbnailPath(number, 1));
+    const QImage twice(thumbnailPath(number, 2));
+    QVERIFY(!single.isNull() && !twice.isNull());
+    QCOMPARE(twice.size(), single.size() * 2);
+
+    const double reduced = meanDifference(
+        twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), single);
+    QVERIFY2(reduced < sameLimit, qPrintable(QString::number(reduced)));
+    const double enlarged = meanDifference(
+        single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), twice);
+    QVERIFY2(enlarged > detailLimit, qPrintable(QString::number(enlarged)));
+}
+
+void TestTemplateFiles::thumbnailsAreEmbedded_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("scale");
+    for (int i = 0; i < catalogueSize; ++i) {
+        QTest::addRow("%s", catalogue[i].file) << i + 1 << 1;
+        QTest::addRow("%s @2x", catalogue[i].file) << i + 1 << 2;
+    }
+}
+
+// Both sizes sit side by side under :/thumbnails, so Qt can pick NN@2x.jpg for NN.jpg by the
+// screen's device pixel ratio.
+void TestTemplateFiles::thumbnailsAreEmbedded() {
+    QFETCH(int, number);
+    QFETCH(int, scale);
+    const TemplateStore store; // makes the embedded files visible
+    const QString resource = QStringLiteral(":/thumbnails/") + thumbnailName(number, scale);
+    QVERIFY2(QFileInfo::exists(resource), qPrintable(resource));
+    QVERIFY(readAll(resource) == readAll(thumbnailPath(number, scale)));
+}
+
 void TestTemplateFiles::sizesStayWithinBudget() {
     qint64 templates = 0;
     qint64 thumbnails = 0;
+    qint64 doubles = 0;
     for (int i = 0; i < catalogueSize; ++i) {
         const qint64 size = QFileInfo(templatePath(QString::fromUtf8(catalogue[i].file))).size();
         QVERIFY2(size > 0 && size <= 10 * 1024 * 1024, catalogue[i].file);
         templates += size;
-        thumbnails += QFileInfo(thumbnailPath(i + 1)).size();
+        thumbnails += QFileInfo(thumbnailPath(i + 1, 1)).size();
+        doubles += QFileInfo(thumbnailPath(i + 1, 2)).size();
     }
     QVERIFY(templates <= 17 * 1024 * 1024);
     QVERIFY(thumbnails <= 2560 * 1024);
+    QVERIFY(doubles <= doubleBudget);
 }
 
 QTEST_MAIN(TestTemplateFiles)

@@ -9,6 +9,9 @@ build="$2"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 
+# The AppStream component id; the desktop entry and the metainfo carry it as their file names.
+app_id=example.quorvane.quorvane
+
 fail=0
 problem() { echo "FAIL: $*" >&2; fail=1; }
 
@@ -17,10 +20,11 @@ problem() { echo "FAIL: $*" >&2; fail=1; }
 expected=(
   lib/quorvane/quorvane
   lib/quorvane/HAND-M.CUR
-  share/applications/quorvane.desktop
-  share/metainfo/quorvane.metainfo.xml
+  "share/applications/$app_id.desktop"
+  "share/metainfo/$app_id.metainfo.xml"
   share/icons/hicolor/32x32/apps/quorvane.png
   share/icons/hicolor/48x48/apps/quorvane.png
+  share/icons/hicolor/64x64/apps/quorvane.png
   share/icons/hicolor/128x128/apps/quorvane.png
   share/icons/hicolor/256x256/apps/quorvane.png
   share/icons/hicolor/scalable/apps/quorvane.svg
@@ -32,12 +36,26 @@ done
 [ -x "$prefix/lib/quorvane/quorvane" ] || problem "lib/quorvane/quorvane is not executable"
 
 # Each PNG goes to the folder of its own size.
-for size in 32 48 128 256; do
+for size in 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/quorvane.png"
   [ -f "$png" ] || continue
   dims="$(file -b "$png" | grep -o '[0-9]* x [0-9]*' || true)"
   [ "$dims" = "$size x $size" ] || problem "$png is '$dims', not ${size}x${size}"
 done
+
+# The hand cursor: 32x32 first (what a reader taking one picture gets), then the same hand at 64x64
+# for 2x screens with the hotspot at the same point of the hand.
+cursor="$prefix/lib/quorvane/HAND-M.CUR"
+if [ -f "$cursor" ]; then
+  read -r reserved type count <<<"$(od -An -tu2 -N6 "$cursor")"
+  read -r w1 h1 <<<"$(od -An -tu1 -j6 -N2 "$cursor")"
+  read -r x1 y1 <<<"$(od -An -tu2 -j10 -N4 "$cursor")"
+  read -r w2 h2 <<<"$(od -An -tu1 -j22 -N2 "$cursor")"
+  read -r x2 y2 <<<"$(od -An -tu2 -j26 -N4 "$cursor")"
+  [ "$reserved $type $count" = "0 2 2" ] || problem "HAND-M.CUR is not a cursor with two images"
+  [ "${w1}x$h1 ${w2}x$h2" = "32x32 64x64" ] || problem "HAND-M.CUR holds ${w1}x$h1 and ${w2}x$h2, not 32x32 then 64x64"
+  [ "$x2,$y2" = "$((2 * x1)),$((2 * y1))" ] || problem "HAND-M.CUR's 64x64 hotspot $x2,$y2 is not twice $x1,$y1"
+fi
 
 # bin/quorvane: a relative link, so a moved tree (DESTDIR, package staging) still works.
 link="$prefix/bin/quorvane"
@@ -52,22 +70,38 @@ else
 fi
 
 # The link is what the desktop entry starts, and the icon name is what the theme holds.
-desktop="$prefix/share/applications/quorvane.desktop"
+desktop="$prefix/share/applications/$app_id.desktop"
 if [ -f "$desktop" ]; then
   out="$(desktop-file-validate "$desktop" 2>&1)" || problem "desktop-file-validate: $out"
   grep -qx 'Exec=quorvane' "$desktop" || problem "desktop entry does not start bin/quorvane"
   grep -qx 'Icon=quorvane' "$desktop" || problem "desktop entry does not name the quorvane icon"
 fi
 
-# appstreamcli exits non-zero for warnings too; only errors ("E:") make the metainfo unusable.
-metainfo="$prefix/share/metainfo/quorvane.metainfo.xml"
+# Pedantic validation must be clean but for one note no metainfo under a reserved domain can avoid:
+# AppStream knows only the TLDs in the root zone, and "example" (RFC 2606) is not one of them.
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 if [ -f "$metainfo" ]; then
-  out="$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1 || true)"
-  if grep -q '^E:' <<<"$out" || ! grep -qE '^(W:|I:|P:|✔|✘|Validation)' <<<"$out"; then
-    problem "appstreamcli validate: $out"
+  out="$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1 || true)"
+  issues="$(grep -E '^[EWIP]:' <<<"$out" | grep -vx "I: $app_id:[0-9]*: cid-maybe-not-rdns $app_id" || true)"
+  if [ -n "$issues" ] || ! grep -q 'Validation was successful' <<<"$out"; then
+    problem "appstreamcli validate --pedantic: $out"
   fi
-  grep -q '<launchable type="desktop-id">quorvane.desktop</launchable>' "$metainfo" ||
-    problem "metainfo does not launch quorvane.desktop"
+  grep -q "<id>$app_id</id>" "$metainfo" || problem "metainfo's component id is not $app_id"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    problem "metainfo does not launch $app_id.desktop"
+  grep -q '<screenshot type="default">' "$metainfo" || problem "metainfo lists no default screenshot"
+  # Screenshots live on the maker's site; each one needs words for people who cannot see it.
+  [ "$(grep -c '<image type="source">https://quorvane.example/' "$metainfo")" -eq \
+    "$(grep -c '<caption>.\+</caption>' "$metainfo")" ] ||
+    problem "a screenshot is not on https://quorvane.example/ or has no caption"
+fi
+
+# Wayland compositors find the window's desktop entry by the name the program gives Qt
+# (setDesktopFileName); QStringLiteral keeps it as UTF-16, hence both encodings.
+program="$prefix/lib/quorvane/quorvane"
+if [ -f "$program" ]; then
+  texts="$(strings -a "$program"; strings -a -e l "$program")"
+  grep -qxF "$app_id" <<<"$texts" || problem "the program does not name $app_id as its desktop file"
 fi
 
 # The install manifest lists the link, so an uninstall from it removes everything.

@@ -67,13 +67,15 @@ private slots:
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(550, 413));
     }
 
-    // The embedded thumbnails, with or without 2x pictures embedded: the same size on the screen.
-    void embeddedThumbnailsKeepTheirSize() {
+    // Each embedded thumbnail has its 2x picture: twice the pixels, the same size on the screen.
+    void embeddedThumbnailsHaveTwiceThePixels() {
         const TemplateStore store;
         for (int k = 1; k <= store.count(); ++k) {
             const QImage plain = store.thumbnail(k);
             const QImage dense = store.thumbnail(k, 2.0);
             QCOMPARE(plain.devicePixelRatio(), 1.0);
+            QCOMPARE(dense.devicePixelRatio(), 2.0);
+            QCOMPARE(dense.size(), plain.size() * 2);
             QCOMPARE(dense.deviceIndependentSize(), QSizeF(plain.size()));
         }
     }

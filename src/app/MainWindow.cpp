@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <future>
 
 // The icons are linked in from a static library, where nothing else would pull their resource in.
@@ -235,6 +236,10 @@ void MainWindow::showEvent(QShowEvent* event) {
         QTimer::singleShot(0, this, [this] {
             setWindowIcon(applicationIcon({32, 48, 64, 128, 256}));
         });
+        // Moved to a screen of another pixel density, the preview takes the picture that one
+        // wants.
+        if (const QWindow* handle = windowHandle())
+            connect(handle, &QWindow::screenChanged, this, &MainWindow::showSelectedPreview);
     }
     QWidget::showEvent(event);
 }

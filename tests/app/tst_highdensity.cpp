@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -80,8 +81,8 @@ private slots:
         }
     }
 
-    // The window asks the store for the picture its screen wants, at start-up and on a change of
-    // row.
+    // The window asks the store for the picture its screen wants: at start-up, on a change of
+    // row, on a change of screen.
     void windowAsksForTheScreensRatio() {
         QTemporaryDir settings;
         QStandardPaths::setTestModeEnabled(true);
@@ -94,6 +95,11 @@ private slots:
         form.runStartUp();
         form.templateList()->setCurrentItem(form.templateList()->topLevelItem(4));
         QCOMPARE(store.asked, (QList<qreal>{2.0, 2.0}));
+        // On another screen the picture is asked for again.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        emit form.windowHandle()->screenChanged(form.screen());
+        QCOMPARE(store.asked, (QList<qreal>{2.0, 2.0, 2.0}));
     }
 
     // The view on a 2x screen (the whole test runs at QT_SCALE_FACTOR=2): the picture covers from

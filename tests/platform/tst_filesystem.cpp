@@ -1,6 +1,9 @@
 // The file layer against hostile files: special files where a regular one is expected, writes
 // killed half way, names at the length limit, and leftovers of earlier writes.
 
+#include <QTest>
+
+#ifdef __linux__
 #include "common/Failure.h"
 #include "platform/FileSystem.h"
 #include <QDeadlineTimer>
@@ -8,7 +11,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTest>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -577,6 +579,15 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("bytes"));
     }
 };
+
+#else
+// Forks, FIFOs and sockets are POSIX matters; the Windows file layer needs tests of its own.
+class FileSystemTest : public QObject {
+    Q_OBJECT
+private slots:
+    void linuxOnly() { QSKIP("the POSIX file layer only"); }
+};
+#endif
 
 QTEST_GUILESS_MAIN(FileSystemTest)
 #include "tst_filesystem.moc"

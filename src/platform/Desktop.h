@@ -16,9 +16,10 @@ public:
     virtual ~Desktop() = default;
 
     // Opens a file with the application registered for its type, as large as the desktop allows.
-    // The type comes from the name alone; the file is never opened or read here. Returns an empty
-    // text on success, else a description, naming the file, of why it could not be opened (no
-    // application for the type, or one that cannot be started).
+    // The type comes from the name alone; the file is never opened or read here, and only a
+    // regular file (links followed) is handed over. Returns an empty text on success, else a
+    // description, naming the file, of why it was not opened (not a regular file, no application
+    // for the type, or one that cannot be started).
     virtual QString openFile(const QString& path, QWidget* owner) = 0;
 
     // Opens a web address in the user's browser without waiting for it.

@@ -1,4 +1,6 @@
+#include "common/Failure.h"
 #include "platform/Desktop.h"
+#include "platform/FileSystem.h"
 #include "platform/SettingsFormat.h"
 
 #include <QDir>
@@ -29,6 +31,29 @@ QString describe(DWORD error) {
     return description;
 }
 
+// Only an existing regular file is handed to an application: a folder, FIFO, device, socket or
+// dangling link under a template's name is the user's to sort out, and is named in the reason.
+QString refuseUnlessRegularFile(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    try {
+        switch (pathKind(path)) {
+        case PathKind::RegularFile:
+            return {};
+        case PathKind::Missing:
+            return QStringLiteral("Cannot open %1: there is no such file").arg(shown);
+        case PathKind::Directory:
+            return QStringLiteral("Cannot open %1: it is a folder, not a file").arg(shown);
+        case PathKind::Other:
+            break;
+        }
+        return QStringLiteral("Cannot open %1: it is not a regular file (a pipe, device, socket "
+                              "or broken link)")
+            .arg(shown);
+    } catch (const Failure& failure) {
+        return failure.description();
+    }
+}
+
 std::optional<QString> knownFolder(REFKNOWNFOLDERID id) {
     PWSTR path = nullptr;
     if (FAILED(SHGetKnownFolderPath(id, 0, nullptr, &path))) {
@@ -48,6 +73,8 @@ public:
         if (path.contains(QChar(0)))
             return QStringLiteral("%1 could not be opened: %2")
                 .arg(shown, describe(ERROR_INVALID_NAME));
+        if (const QString refused = refuseUnlessRegularFile(path); !refused.isEmpty())
+            return refused;
         const std::wstring file = shown.toStdWString();
         // The shell picks the application by the extension; it does not read the file.
         SHELLEXECUTEINFOW info{};

@@ -87,59 +87,67 @@ private slots:
     }
 
     // What the file holds never matters: a text file under a template's name goes to the
-    // presentation application, and a FIFO is handed over without being opened (which would wait
-    // for a writer).
-    void openFile_typedByName_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("text file named like a template") << "text";
-        QTest::newRow("FIFO named like a template") << "fifo";
-    }
+    // presentation application.
     void openFile_typedByName() {
-        QFETCH(QString, kind);
         const QString path = at(QStringLiteral("files/Risk.pot"));
-        if (kind == QLatin1String("text"))
-            QVERIFY(writeFile(path, "msgid \"\"\nmsgstr \"\"\n"));
-        else
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-
-        std::future<QString> opened = std::async(std::launch::async, [&] {
-            return platform::makeSystemDesktop()->openFile(path, nullptr);
-        });
-        if (opened.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-            // Lets a reader waiting on the FIFO go, so the suite goes on to report the failure.
-            const int writer =
-                ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            opened.wait();
-            if (writer >= 0)
-                ::close(writer);
-            QFAIL("opening the file waited on it");
-        }
-        QCOMPARE(opened.get(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(QFile::exists(record()), true, 30000);
+        QVERIFY(writeFile(path, "msgid \"\"\nmsgstr \"\"\n"));
+        QCOMPARE(platform::makeSystemDesktop()->openFile(path, nullptr), QString());
         QTRY_COMPARE_WITH_TIMEOUT(QFile(record()).size(), qint64(path.toUtf8().size()), 30000);
         QFile recorded(record());
         QVERIFY(recorded.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(recorded.readAll()), path);
     }
 
-    // No application for the type, or one whose program has gone since it was registered: the
-    // caller gets a reason that names the file, and nothing is started.
+    // Not a regular file, no application for the type, or one whose program has gone since it
+    // was registered: the caller gets a reason that names the file, and nothing is started. A
+    // FIFO is not opened on the way (that would wait for a writer).
     void openFile_failureIsReported_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("removeProgram");
-        QTest::newRow("no application for the type") << "Green Wave.potx" << false;
-        QTest::newRow("program removed") << "Risk.pot" << true;
+        QTest::newRow("FIFO") << "Risk.pot"
+                              << "fifo" << false;
+        QTest::newRow("folder") << "Risk.pot"
+                                << "folder" << false;
+        QTest::newRow("missing") << "Risk.pot"
+                                 << "missing" << false;
+        QTest::newRow("dangling link") << "Risk.pot"
+                                       << "dangling link" << false;
+        QTest::newRow("no application for the type") << "Green Wave.potx"
+                                                     << "text" << false;
+        QTest::newRow("program removed") << "Risk.pot"
+                                         << "text" << true;
     }
     void openFile_failureIsReported() {
         QFETCH(QString, name);
+        QFETCH(QString, kind);
         QFETCH(bool, removeProgram);
         const QString path = at(QStringLiteral("files/") + name);
-        QVERIFY(writeFile(path, "content"));
-        const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == QLatin1String("text"))
+            QVERIFY(writeFile(path, "content"));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(at(QStringLiteral("nowhere")), path));
         const QString moved = program() + QStringLiteral(".gone");
         if (removeProgram)
             QVERIFY(QFile::rename(program(), moved));
-        const QString error = desktop->openFile(path, nullptr);
+
+        std::future<QString> opened = std::async(std::launch::async, [&] {
+            return platform::makeSystemDesktop()->openFile(path, nullptr);
+        });
+        if (opened.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            // Lets a reader waiting on the FIFO go, so the suite goes on to report the failure.
+            const int writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            opened.wait();
+            if (writer >= 0)
+                ::close(writer);
+            QFAIL("opening the file waited on it");
+        }
+        const QString error = opened.get();
         if (removeProgram)
             QVERIFY(QFile::rename(moved, program()));
         QVERIFY(!error.isEmpty());

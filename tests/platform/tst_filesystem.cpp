@@ -413,6 +413,35 @@ private slots:
         QCOMPARE(allEntries(dir_->path()).size(), 2);
     }
 
+    // Whatever is already at the target is left alone and never opened, a FIFO included.
+    void existingTargetIsLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("unnamed");
+        for (const char* kind :
+             {"regular", "fifo", "folder", "socket", "dangling link", "link to /dev/zero"}) {
+            QTest::addRow("%s, unnamed", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s, named", kind) << QString::fromLatin1(kind) << false;
+        }
+    }
+    void existingTargetIsLeftAlone() {
+        QFETCH(QString, kind);
+        QFETCH(bool, unnamed);
+        const QString path = at(QStringLiteral("Risk.pot"));
+        QVERIFY(makeEntry(kind, path, *dir_, "mine"));
+        const QStringList before = allEntries(dir_->path());
+        const QByteArray result = inChild([&] {
+            platform::testing::setUnnamedTemporaryFiles(unnamed);
+            const platform::NewFileResult written =
+                platform::writeNewFile(path, std::nullopt, "template");
+            return QByteArray(written == platform::NewFileResult::AlreadyExists ? "kept"
+                                                                                : "written");
+        });
+        QCOMPARE(result, QByteArray("kept"));
+        QCOMPARE(allEntries(dir_->path()), before);
+        if (kind == QLatin1String("regular"))
+            QCOMPARE(readFile(path), QByteArray("mine"));
+    }
+
     // Killed at each step, a write leaves either nothing under the final name or the whole file;
     // an unnamed temporary file leaves nothing at all, a named one is removed by the next write.
     void killedWriteLeavesNothing_data() {

@@ -16,7 +16,10 @@ public:
     virtual ~Desktop() = default;
 
     // Opens a file with the application registered for its type, as large as the desktop allows.
-    // Returns an empty text on success, else a description of why it could not be opened.
+    // The type comes from the name alone; the file is never opened or read here, and only a
+    // regular file (links followed) is handed over. Returns an empty text on success, else a
+    // description, naming the file, of why it was not opened (not a regular file, no application
+    // for the type, or one that cannot be started).
     virtual QString openFile(const QString& path, QWidget* owner) = 0;
 
     // Opens a web address in the user's browser without waiting for it.
@@ -28,7 +31,16 @@ public:
     // The current user's desktop folder, without a final separator; nothing when it cannot be
     // located.
     virtual std::optional<QString> desktopFolder() = 0;
+
+    // The user's documents and home folders, in the same form; whether they exist is for the
+    // caller to check. Not pure, so that stand-ins without them have none.
+    virtual std::optional<QString> documentsFolder() { return std::nullopt; }
+    virtual std::optional<QString> homeFolder() { return std::nullopt; }
 };
+
+// The content type the desktop gives a file of this name, from the name alone (the two template
+// extensions get the types the start-up check asks for). Never opens or reads the file.
+QString contentTypeForName(const QString& fileName);
 
 std::unique_ptr<Desktop> makeSystemDesktop();
 

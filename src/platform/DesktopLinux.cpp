@@ -1,8 +1,11 @@
+#include "common/Failure.h"
 #include "platform/Desktop.h"
+#include "platform/FileSystem.h"
 #include "platform/SettingsFormat.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 // GLib uses "signals" as a field name, which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -45,28 +48,59 @@ bool canStart(GAppInfo* app) {
     return ok;
 }
 
+// Only an existing regular file is handed to an application: a folder, FIFO, device, socket or
+// dangling link under a template's name is the user's to sort out, and is named in the reason.
+QString refuseUnlessRegularFile(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    try {
+        switch (pathKind(path)) {
+        case PathKind::RegularFile:
+            return {};
+        case PathKind::Missing:
+            return QStringLiteral("Cannot open %1: there is no such file").arg(shown);
+        case PathKind::Directory:
+            return QStringLiteral("Cannot open %1: it is a folder, not a file").arg(shown);
+        case PathKind::Other:
+            break;
+        }
+        return QStringLiteral("Cannot open %1: it is not a regular file (a pipe, device, socket "
+                              "or broken link)")
+            .arg(shown);
+    } catch (const Failure& failure) {
+        return failure.description();
+    }
+}
+
+std::optional<QString> standardFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return std::nullopt;
+    return QDir::toNativeSeparators(QDir::cleanPath(folder));
+}
+
 class LinuxDesktop final : public Desktop {
 public:
     QString openFile(const QString& path, QWidget*) override {
-        const QByteArray encoded = QFile::encodeName(path);
-        // The type comes from the name and the first bytes, as the file manager would see it.
-        QFile file(path);
-        QByteArray head;
-        if (file.open(QIODevice::ReadOnly))
-            head = file.read(4096);
-        gboolean uncertain = FALSE;
-        gchar* type = g_content_type_guess(encoded.constData(),
-                                           reinterpret_cast<const guchar*>(head.constData()),
-                                           static_cast<gsize>(head.size()), &uncertain);
-        GObjectPtr<GAppInfo> app{g_app_info_get_default_for_type(type, FALSE)};
-        g_free(type);
+        const QString shown = QDir::toNativeSeparators(path);
+        if (const QString refused = refuseUnlessRegularFile(path); !refused.isEmpty())
+            return refused;
+        const QString type = contentTypeForName(path);
+        GObjectPtr<GAppInfo> app{g_app_info_get_default_for_type(type.toUtf8().constData(), FALSE)};
         if (!app.p)
-            return takeError(nullptr);
-        GObjectPtr<GFile> gfile{g_file_new_for_path(encoded.constData())};
+            return QStringLiteral("No application is registered to open %1 (type %2)")
+                .arg(shown, type);
+        const QString name = QString::fromUtf8(g_app_info_get_name(app.p));
+        // GIO starts the program through a helper and reports success even when the program
+        // itself is gone (uninstalled since start-up), so that is checked first.
+        if (!canStart(app.p))
+            return QStringLiteral("%1 cannot be started to open %2: its program %3 is not found")
+                .arg(name, shown, QString::fromUtf8(g_app_info_get_executable(app.p)));
+        GObjectPtr<GFile> gfile{g_file_new_for_path(QFile::encodeName(path).constData())};
         GList files{gfile.p, nullptr, nullptr};
         GError* error = nullptr;
         if (!g_app_info_launch(app.p, &files, nullptr, &error))
-            return takeError(error);
+            return QStringLiteral("%1 could not be started to open %2: %3")
+                .arg(name, shown, takeError(error));
         return {};
     }
 
@@ -88,10 +122,13 @@ public:
     }
 
     std::optional<QString> desktopFolder() override {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-            return std::nullopt;
-        return QDir::toNativeSeparators(QDir::cleanPath(folder));
+        return standardFolder(QStandardPaths::DesktopLocation);
+    }
+    std::optional<QString> documentsFolder() override {
+        return standardFolder(QStandardPaths::DocumentsLocation);
+    }
+    std::optional<QString> homeFolder() override {
+        return standardFolder(QStandardPaths::HomeLocation);
     }
 };
 
@@ -99,6 +136,24 @@ public:
 
 std::unique_ptr<Desktop> makeSystemDesktop() {
     return std::make_unique<LinuxDesktop>();
+}
+
+QString contentTypeForName(const QString& fileName) {
+    // The shared MIME database also gives ".pot" to translation templates; the program's own
+    // files are presentations, whatever the database prefers today.
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("pot"))
+        return QString::fromLatin1(TemplateTypes[0]);
+    if (suffix == QLatin1String("potx"))
+        return QString::fromLatin1(TemplateTypes[1]);
+    // No data: guessing from the bytes would read the file.
+    gchar* type =
+        g_content_type_guess(QFile::encodeName(fileName).constData(), nullptr, 0, nullptr);
+    gchar* mime = type ? g_content_type_get_mime_type(type) : nullptr;
+    const QString result = QString::fromUtf8(mime ? mime : type);
+    g_free(mime);
+    g_free(type);
+    return result;
 }
 
 QSettings::Format settingsFormat() {

@@ -1,7 +1,10 @@
+#include "common/Failure.h"
 #include "platform/Desktop.h"
+#include "platform/FileSystem.h"
 #include "platform/SettingsFormat.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 #include <objbase.h>
 #include <shellapi.h>
@@ -11,14 +14,81 @@
 namespace platform {
 namespace {
 
+// The two template types a presentation application has to open.
+constexpr const char* TemplateTypes[] = {
+    "application/vnd.ms-powerpoint",
+    "application/vnd.openxmlformats-officedocument.presentationml.template",
+};
+
+QString describe(DWORD error) {
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    const QString description =
+        text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("Error %1").arg(error);
+    LocalFree(text);
+    return description;
+}
+
+// Only an existing regular file is handed to an application: a folder, FIFO, device, socket or
+// dangling link under a template's name is the user's to sort out, and is named in the reason.
+QString refuseUnlessRegularFile(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    try {
+        switch (pathKind(path)) {
+        case PathKind::RegularFile:
+            return {};
+        case PathKind::Missing:
+            return QStringLiteral("Cannot open %1: there is no such file").arg(shown);
+        case PathKind::Directory:
+            return QStringLiteral("Cannot open %1: it is a folder, not a file").arg(shown);
+        case PathKind::Other:
+            break;
+        }
+        return QStringLiteral("Cannot open %1: it is not a regular file (a pipe, device, socket "
+                              "or broken link)")
+            .arg(shown);
+    } catch (const Failure& failure) {
+        return failure.description();
+    }
+}
+
+std::optional<QString> knownFolder(REFKNOWNFOLDERID id) {
+    PWSTR path = nullptr;
+    if (FAILED(SHGetKnownFolderPath(id, 0, nullptr, &path))) {
+        CoTaskMemFree(path);
+        return std::nullopt;
+    }
+    const QString folder = QString::fromWCharArray(path);
+    CoTaskMemFree(path);
+    return folder;
+}
+
 class WindowsDesktop final : public Desktop {
 public:
     QString openFile(const QString& path, QWidget* owner) override {
-        const std::wstring file = QDir::toNativeSeparators(path).toStdWString();
-        const HWND hwnd = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
-        const auto result = reinterpret_cast<INT_PTR>(
-            ShellExecuteW(hwnd, nullptr, file.c_str(), L"", L"C:\\", SW_SHOWMAXIMIZED));
-        return result > 32 ? QString() : QStringLiteral("The file could not be opened");
+        const QString shown = QDir::toNativeSeparators(path);
+        // A NUL would cut the name short and open another file.
+        if (path.contains(QChar(0)))
+            return QStringLiteral("%1 could not be opened: %2")
+                .arg(shown, describe(ERROR_INVALID_NAME));
+        if (const QString refused = refuseUnlessRegularFile(path); !refused.isEmpty())
+            return refused;
+        const std::wstring file = shown.toStdWString();
+        // The shell picks the application by the extension; it does not read the file.
+        SHELLEXECUTEINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+        info.hwnd = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
+        info.lpFile = file.c_str();
+        info.lpParameters = L"";
+        info.lpDirectory = L"C:\\";
+        info.nShow = SW_SHOWMAXIMIZED;
+        if (!ShellExecuteExW(&info))
+            return QStringLiteral("%1 could not be opened: %2")
+                .arg(shown, describe(GetLastError()));
+        return {};
     }
 
     QString openUrl(const QUrl& url) override {
@@ -46,20 +116,31 @@ public:
         return available;
     }
 
-    std::optional<QString> desktopFolder() override {
-        PWSTR path = nullptr;
-        if (FAILED(SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, &path)))
-            return std::nullopt;
-        const QString folder = QString::fromWCharArray(path);
-        CoTaskMemFree(path);
-        return folder;
-    }
+    std::optional<QString> desktopFolder() override { return knownFolder(FOLDERID_Desktop); }
+    std::optional<QString> documentsFolder() override { return knownFolder(FOLDERID_Documents); }
+    std::optional<QString> homeFolder() override { return knownFolder(FOLDERID_Profile); }
 };
 
 } // namespace
 
 std::unique_ptr<Desktop> makeSystemDesktop() {
     return std::make_unique<WindowsDesktop>();
+}
+
+QString contentTypeForName(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("pot"))
+        return QString::fromLatin1(TemplateTypes[0]);
+    if (suffix == QLatin1String("potx"))
+        return QString::fromLatin1(TemplateTypes[1]);
+    // What the registry says for the extension, as the shell would; nothing is read from the file.
+    const std::wstring extension = (QLatin1Char('.') + suffix).toStdWString();
+    wchar_t type[256];
+    DWORD size = sizeof type;
+    if (!suffix.isEmpty() && RegGetValueW(HKEY_CLASSES_ROOT, extension.c_str(), L"Content Type",
+                                          RRF_RT_REG_SZ, nullptr, type, &size) == ERROR_SUCCESS)
+        return QString::fromWCharArray(type);
+    return QStringLiteral("application/octet-stream");
 }
 
 QSettings::Format settingsFormat() {

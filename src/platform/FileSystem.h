@@ -1,20 +1,106 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace platform {
 
 enum class NewFileResult { Written, AlreadyExists };
 
-// Creates the file at path with exactly these bytes, or leaves no trace: the bytes go to a
-// temporary file in the same folder, reach the disk, and only then take the final name, in a way
-// that never replaces a file that exists at that moment. Throws Failure when anything fails.
-NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes);
+// Called between chunks of a long write (about every 8 MiB) so the caller can let its window
+// repaint. It may throw to abandon the write, which then leaves no trace.
+using BetweenChunks = std::function<void()>;
+
+// Creates the file at path with exactly these bytes, or leaves no trace: the bytes go to an
+// unnamed temporary file where the file system allows it (else to a hidden temporary name no
+// longer than the final one, or of 9 characters for a shorter one), reach the disk, and only then
+// take the final name, in a way that never replaces a file that exists at that moment. Mode 0666
+// less the umask. Leftover temporary files of this program in that folder (an earlier write that
+// was killed) are removed first. Throws Failure when anything fails.
+NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
+                                     const BetweenChunks& betweenChunks = {});
+
+// What is at a path, following links, found without opening it.
+enum class PathKind {
+    Missing,     // nothing at all under that name (a missing folder on the way included)
+    RegularFile, // a regular file, or a link that ends at one
+    Directory,   // a folder, or a link that ends at one
+    Other,       // a FIFO, device or socket, a dangling link or a loop of links
+};
+
+// Throws Failure when the path cannot be examined (no permission to search a folder on the way,
+// a name too long, a NUL in the path).
+PathKind pathKind(const QString& path);
+
+enum class FinalLink { Follow, Refuse };
+
+// The content of an optional file. Nothing when there is no regular file at path: a FIFO, folder,
+// socket, device or dangling link counts as absent (as does a link when links are refused), and
+// such a file is never waited on or read. Throws Failure, naming the path, when it is a regular
+// file that cannot be read or holds more than maxBytes.
+std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
+                                           FinalLink finalLink = FinalLink::Follow);
+
+// A file opened for reading that was checked on the open handle (so it cannot be swapped in
+// between) to be a regular file, not a link, owned by the user running the program.
+class SourceFile {
+public:
+    // Nothing when path is anything else, is missing, or cannot be opened. Never waits on a FIFO
+    // or device. Never throws.
+    static std::optional<SourceFile> openOwnRegularFile(const QString& path);
+
+    SourceFile(SourceFile&& other) noexcept;
+    SourceFile& operator=(SourceFile&& other) noexcept;
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+    ~SourceFile();
+
+    // The size when it was opened; a copy takes exactly this many bytes.
+    qint64 size() const { return size_; }
+    QString path() const { return path_; }
+
+private:
+    SourceFile(qintptr handle, qint64 size, QString path);
+    friend NewFileResult copyIntoNewFile(const QString&, const SourceFile&, const BetweenChunks&);
+    friend std::optional<QByteArray> readOwnRegularFile(const QString&);
+    qintptr handle_ = -1;
+    qint64 size_ = 0;
+    QString path_;
+};
+
+// As writeNewFileAtomically, with the bytes streamed from source (a kernel copy, or fixed-size
+// chunks), so memory stays bounded whatever its size. Throws Failure when the source cannot be
+// read or is cut short while it is copied.
+NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
+                              const BetweenChunks& betweenChunks = {});
+
+// The create command's rule in one call: the bytes of source when it is there, else fallback.
+//   writeNewFile(target, SourceFile::openOwnRegularFile(tempCopy), embeddedBytes, repaint);
+NewFileResult writeNewFile(const QString& path, const std::optional<SourceFile>& source,
+                           QByteArrayView fallback, const BetweenChunks& betweenChunks = {});
 
 // The content of path when it is a regular file, not a link, owned by the user running the
-// program; nothing otherwise, or when it cannot be read.
+// program; nothing otherwise, or when it cannot be read. Reads the file whole: prefer
+// SourceFile with copyIntoNewFile.
 std::optional<QByteArray> readOwnRegularFile(const QString& path);
+
+namespace testing {
+
+// Where a write can be interrupted, in the order they happen.
+enum class WriteStep { TemporaryCreated, BytesWritten, BytesSynced, Linked, FolderSynced };
+
+// Runs hook at each step of every later write (tests kill the process there); an empty hook
+// removes it. unnamed = false makes writes use a named temporary file as on file systems without
+// unnamed ones.
+void setWriteHook(std::function<void(WriteStep)> hook);
+void setUnnamedTemporaryFiles(bool unnamed);
+
+// Whether name is one this program gives its temporary files.
+bool isTemporaryFileName(const QString& name);
+
+} // namespace testing
 
 } // namespace platform

@@ -1,18 +1,31 @@
 #include "platform/FileSystem.h"
 
 #include "common/Failure.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
+
+constexpr qint64 ChunkBytes = qint64(8) << 20;
+// Enough characters for a random part of 20 bits; the marker is ".~qv".
+constexpr qsizetype ShortestTemporaryName = 9;
+constexpr qsizetype LongestTemporaryName = 24;
 
 QString describe(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -22,22 +35,243 @@ QString describe(int error) {
     throw Failure(describe(error));
 }
 
-// Closes and removes the temporary file unless it was handed over to the final name.
-struct TemporaryFile {
+[[noreturn]] void failAt(const QString& what, const QString& path, const QString& reason) {
+    throw Failure(QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason));
+}
+
+QByteArray nativeName(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    // A NUL would end the name early in the system calls and reach a different file.
+    if (name.contains('\0'))
+        fail(EINVAL);
+    return name;
+}
+
+struct Descriptor {
     int fd = -1;
-    QByteArray path;
-    bool keep = false;
-    ~TemporaryFile() {
+    Descriptor() = default;
+    explicit Descriptor(int f)
+        : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
         if (fd >= 0)
             ::close(fd);
-        if (!keep && !path.isEmpty())
-            ::unlink(path.constData());
     }
 };
 
-void writeAll(int fd, QByteArrayView bytes) {
-    const char* p = bytes.data();
-    qsizetype left = bytes.size();
+bool clearNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+std::function<void(testing::WriteStep)>& writeHook() {
+    static std::function<void(testing::WriteStep)> hook;
+    return hook;
+}
+
+bool& unnamedTemporaryFilesAllowed() {
+    static bool allowed = true;
+    return allowed;
+}
+
+void reached(testing::WriteStep step) {
+    if (writeHook())
+        writeHook()(step);
+}
+
+// Linking an unnamed file needs /proc (AT_EMPTY_PATH would need a privilege); without it the
+// file would be written and then could not be given its name.
+bool procFdAvailable() {
+    static const bool available = ::access("/proc/self/fd", X_OK) == 0;
+    return available;
+}
+
+const QRegularExpression& temporaryNamePattern() {
+    static const QRegularExpression pattern(QStringLiteral("^\\.~qv[0-9a-f]{5,20}$"));
+    return pattern;
+}
+
+// Earlier versions named their temporary files ".<final name, 64 characters at most>.<8 hex
+// digits>.part"; those left behind for this final name go too.
+bool isLegacyTemporaryName(const QByteArray& entry, const QByteArray& legacyPrefix) {
+    static const QRegularExpression suffix(QStringLiteral("^[0-9a-f]{8}\\.part$"));
+    return entry.startsWith(legacyPrefix) &&
+           suffix.match(QString::fromLatin1(entry.mid(legacyPrefix.size()))).hasMatch();
+}
+
+// Removes temporary files a killed write of this program left in the folder: names of its own
+// pattern, regular files owned by the user, not locked by a write still under way.
+void removeStaleTemporaryFiles(int folder, const QByteArray& legacyPrefix) {
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return;
+    DIR* dir = ::fdopendir(listed);
+    if (!dir) {
+        ::close(listed);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!temporaryNamePattern().match(QString::fromLatin1(name)).hasMatch() &&
+            !isLegacyTemporaryName(name, legacyPrefix))
+            continue;
+        struct stat named {};
+        // Examined before it is opened, so a planted FIFO or device is never opened.
+        if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+            continue;
+        const Descriptor file(::openat(folder, name.constData(),
+                                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened {};
+        if (file.fd < 0 || ::fstat(file.fd, &opened) != 0 || opened.st_ino != named.st_ino ||
+            opened.st_dev != named.st_dev || ::flock(file.fd, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        struct stat again {};
+        if (::fstatat(folder, name.constData(), &again, AT_SYMLINK_NOFOLLOW) == 0 &&
+            again.st_ino == opened.st_ino && again.st_dev == opened.st_dev)
+            ::unlinkat(folder, name.constData(), 0);
+    }
+    ::closedir(dir);
+}
+
+QByteArray randomTemporaryName(qsizetype length) {
+    QByteArray name(".~qv");
+    while (name.size() < length)
+        name += QByteArray::number(QRandomGenerator::global()->bounded(16), 16);
+    return name;
+}
+
+// A new file under construction in a folder: unnamed where the file system allows it, else under
+// a temporary name that is locked while the write runs and removed unless it was placed.
+class NewFile {
+public:
+    explicit NewFile(const QString& path) {
+        nativeName(path);
+        const QFileInfo info(path);
+        if (info.fileName().isEmpty())
+            fail(EISDIR);
+        name_ = QFile::encodeName(info.fileName());
+        folder_.fd = ::open(nativeName(info.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder_.fd < 0)
+            fail(errno);
+        // Known before a byte is written: a large copy should not end in "name too long".
+        const long longest = ::fpathconf(folder_.fd, _PC_NAME_MAX);
+        if (longest > 0 && name_.size() > longest)
+            fail(ENAMETOOLONG);
+
+        removeStaleTemporaryFiles(folder_.fd,
+                                  '.' + QFile::encodeName(info.fileName().left(64)) + '.');
+
+        if (unnamedTemporaryFilesAllowed() && procFdAvailable()) {
+            // 0666 so that the umask alone decides, as for any file a user saves.
+            file_.fd = ::openat(folder_.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            if (file_.fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != ENOENT &&
+                errno != EINVAL)
+                fail(errno);
+        }
+        if (file_.fd < 0)
+            createNamed();
+        reached(testing::WriteStep::TemporaryCreated);
+    }
+
+    ~NewFile() {
+        if (!temporaryName_.isEmpty())
+            ::unlinkat(folder_.fd, temporaryName_.constData(), 0);
+    }
+
+    int fd() const { return file_.fd; }
+
+    // Starts writing back what is written so far, so that the final flush is short and dirty
+    // pages do not pile up during a long copy.
+    void startWriteBack(qint64 from, qint64 length) {
+        ::sync_file_range(file_.fd, from, length, SYNC_FILE_RANGE_WRITE);
+    }
+
+    NewFileResult place() {
+        reached(testing::WriteStep::BytesWritten);
+        if (::fsync(file_.fd) != 0)
+            fail(errno);
+        reached(testing::WriteStep::BytesSynced);
+        const bool placed = temporaryName_.isEmpty() ? linkUnnamed() : moveNamed();
+        if (!placed)
+            return NewFileResult::AlreadyExists;
+        reached(testing::WriteStep::Linked);
+        if (!temporaryName_.isEmpty() && ::unlinkat(folder_.fd, temporaryName_.constData(), 0) == 0)
+            temporaryName_.clear();
+        const Descriptor folder(::openat(folder_.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.fd >= 0)
+            ::fsync(folder.fd);
+        reached(testing::WriteStep::FolderSynced);
+        return NewFileResult::Written;
+    }
+
+private:
+    void createNamed() {
+        const qsizetype length =
+            std::clamp(name_.size(), ShortestTemporaryName, LongestTemporaryName);
+        for (int attempt = 0;; ++attempt) {
+            if (attempt > 100)
+                fail(EEXIST);
+            const QByteArray candidate = randomTemporaryName(length);
+            const int fd = ::openat(folder_.fd, candidate.constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd < 0) {
+                if (errno != EEXIST)
+                    fail(errno);
+                continue;
+            }
+            // The lock tells another instance cleaning up that this file is still being written.
+            // Should one have taken it first, that name is left to it; a file system without
+            // locks goes on without.
+            struct stat st {};
+            if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+                (::fstat(fd, &st) == 0 && st.st_nlink == 0)) {
+                ::close(fd);
+                continue;
+            }
+            file_.fd = fd;
+            temporaryName_ = candidate;
+            return;
+        }
+    }
+
+    // Returns false when the final name is taken; linkat never replaces.
+    bool linkUnnamed() {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.fd);
+        if (::linkat(AT_FDCWD, self.constData(), folder_.fd, name_.constData(),
+                     AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno == EEXIST)
+            return false;
+        fail(errno);
+    }
+
+    bool moveNamed() {
+        if (::renameat2(folder_.fd, temporaryName_.constData(), folder_.fd, name_.constData(),
+                        RENAME_NOREPLACE) == 0) {
+            temporaryName_.clear();
+            return true;
+        }
+        if (errno == EEXIST)
+            return false;
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            fail(errno);
+        // File systems without the no-replace rename mostly offer hard links, which never replace.
+        if (::linkat(folder_.fd, temporaryName_.constData(), folder_.fd, name_.constData(), 0) == 0)
+            return true;
+        if (errno == EEXIST)
+            return false;
+        fail(errno);
+    }
+
+    Descriptor folder_;
+    Descriptor file_;
+    QByteArray name_;
+    QByteArray temporaryName_; // empty for an unnamed file, or once the name is handed over
+};
+
+void writeAll(int fd, const char* p, qint64 left) {
     while (left > 0) {
         const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
         if (n < 0) {
@@ -50,106 +284,249 @@ void writeAll(int fd, QByteArrayView bytes) {
     }
 }
 
-// Gives the complete temporary file the final name unless that name is taken. Returns false when
-// it is taken.
-bool linkIntoPlace(const QByteArray& from, const QByteArray& to) {
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno == EEXIST)
-        return false;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        fail(errno);
-#endif
-    // File systems without the no-replace rename mostly offer hard links, which never replace.
-    if (::link(from.constData(), to.constData()) == 0)
-        return true;
-    if (errno == EEXIST)
-        return false;
-    fail(errno);
-}
+enum class CopyMethod { KernelCopy, SendFile, Buffer };
 
-void syncFolder(const QByteArray& folder) {
-    const int fd =
-        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+// Copies length bytes from the source at offset; returns how many came (fewer only at its end).
+qint64 copyChunk(CopyMethod& method, int from, qint64 offset, int to, qint64 length,
+                 const QString& sourcePath) {
+    qint64 done = 0;
+    while (done < length) {
+        ssize_t n = -1;
+        if (method == CopyMethod::KernelCopy) {
+            loff_t in = offset + done;
+            n = ::copy_file_range(from, &in, to, nullptr, static_cast<size_t>(length - done), 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
+                          errno == EOPNOTSUPP || errno == EBADF)) {
+                method = CopyMethod::SendFile;
+                continue;
+            }
+        } else if (method == CopyMethod::SendFile) {
+            off_t in = offset + done;
+            n = ::sendfile(to, from, &in, static_cast<size_t>(length - done));
+            if (n < 0 && (errno == EINVAL || errno == ENOSYS)) {
+                method = CopyMethod::Buffer;
+                continue;
+            }
+        } else {
+            constexpr qint64 BufferBytes = qint64(1) << 20;
+            static thread_local std::unique_ptr<char[]> buffer(new char[BufferBytes]);
+            n = ::pread(from, buffer.get(),
+                        static_cast<size_t>(std::min(BufferBytes, length - done)), offset + done);
+            if (n > 0)
+                writeAll(to, buffer.get(), n);
+        }
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failAt(QStringLiteral("Cannot read"), sourcePath, describe(errno));
+        }
+        done += n;
     }
+    return done;
 }
 
 } // namespace
 
-NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes) {
-    const QByteArray target = QFile::encodeName(path);
-    // A NUL would end the name early in the system calls and write under a shorter name.
-    if (target.contains('\0'))
-        fail(EINVAL);
-    const QFileInfo info(path);
-    if (info.fileName().isEmpty())
-        fail(EISDIR);
-    const QByteArray folder = QFile::encodeName(info.path());
-
-    TemporaryFile temp;
-    for (int attempt = 0; temp.fd < 0; ++attempt) {
-        const QString name =
-            QStringLiteral(".%1.%2.part")
-                .arg(info.fileName().left(64))
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const QByteArray candidate = folder + '/' + QFile::encodeName(name);
-        // 0666 so that the umask alone decides, as for any file a user saves.
-        const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            temp.fd = fd;
-            temp.path = candidate;
-        } else if (errno != EEXIST || attempt > 100) {
-            fail(errno);
-        }
+NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
+                                     const BetweenChunks& betweenChunks) {
+    NewFile file(path);
+    for (qint64 at = 0; at < bytes.size(); at += ChunkBytes) {
+        if (at > 0 && betweenChunks)
+            betweenChunks();
+        const qint64 length = std::min<qint64>(ChunkBytes, bytes.size() - at);
+        writeAll(file.fd(), bytes.data() + at, length);
+        file.startWriteBack(at, length);
     }
-
-    writeAll(temp.fd, bytes);
-    if (::fsync(temp.fd) != 0)
-        fail(errno);
-    const int closed = ::close(temp.fd);
-    temp.fd = -1;
-    if (closed != 0)
-        fail(errno);
-
-    const bool linked = linkIntoPlace(temp.path, target);
-    if (linked) {
-        // After a rename the temporary name is gone; after a link it must go.
-        ::unlink(temp.path.constData());
-        temp.path.clear();
-        syncFolder(folder);
-    }
-    return linked ? NewFileResult::Written : NewFileResult::AlreadyExists;
+    return file.place();
 }
 
-std::optional<QByteArray> readOwnRegularFile(const QString& path) {
-    // Checked on the open descriptor, so the file cannot be swapped between test and read.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    TemporaryFile guard; // closes fd
-    guard.fd = fd;
+NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
+                              const BetweenChunks& betweenChunks) {
+    NewFile file(path);
+    const int from = static_cast<int>(source.handle_);
+    CopyMethod method = CopyMethod::KernelCopy;
+    for (qint64 at = 0; at < source.size(); at += ChunkBytes) {
+        if (at > 0 && betweenChunks)
+            betweenChunks();
+        const qint64 length = std::min(ChunkBytes, source.size() - at);
+        if (copyChunk(method, from, at, file.fd(), length, source.path()) != length)
+            failAt(QStringLiteral("Cannot read"), source.path(),
+                   QStringLiteral("the file became shorter while it was copied"));
+        file.startWriteBack(at, length);
+    }
+    return file.place();
+}
+
+NewFileResult writeNewFile(const QString& path, const std::optional<SourceFile>& source,
+                           QByteArrayView fallback, const BetweenChunks& betweenChunks) {
+    return source ? copyIntoNewFile(path, *source, betweenChunks)
+                  : writeNewFileAtomically(path, fallback, betweenChunks);
+}
+
+PathKind pathKind(const QString& path) {
+    const QByteArray name = nativeName(path);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+    if (::lstat(name.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return PathKind::Missing;
+        if (errno == ELOOP)
+            return PathKind::Other;
+        failAt(QStringLiteral("Cannot examine"), path, describe(errno));
+    }
+    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+            return PathKind::Other;
+        failAt(QStringLiteral("Cannot examine"), path, describe(errno));
+    }
+    if (S_ISREG(st.st_mode))
+        return PathKind::RegularFile;
+    if (S_ISDIR(st.st_mode))
+        return PathKind::Directory;
+    return PathKind::Other;
+}
+
+std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
+                                           FinalLink finalLink) {
+    const QByteArray name = nativeName(path);
+    const bool follow = finalLink == FinalLink::Follow;
+    const auto absent = [](int error) {
+        return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENXIO;
+    };
+    struct stat st {};
+    // Looked at before it is opened, so a device is not even opened.
+    if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0) {
+        if (absent(errno))
+            return std::nullopt;
+        failAt(QStringLiteral("Cannot read"), path, describe(errno));
+    }
+    if (!S_ISREG(st.st_mode))
         return std::nullopt;
+    // Non-blocking, in case it was swapped for a FIFO since: the open must not wait for a writer.
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                                       (follow ? 0 : O_NOFOLLOW)));
+    if (file.fd < 0) {
+        if (absent(errno))
+            return std::nullopt;
+        failAt(QStringLiteral("Cannot read"), path, describe(errno));
+    }
+    if (::fstat(file.fd, &st) != 0)
+        failAt(QStringLiteral("Cannot read"), path, describe(errno));
+    if (!S_ISREG(st.st_mode))
+        return std::nullopt;
+    const auto tooLarge = [&] {
+        failAt(QStringLiteral("Cannot read"), path,
+               QStringLiteral("%1 (more than %2 bytes)").arg(describe(EFBIG)).arg(maxBytes));
+    };
+    if (st.st_size > maxBytes)
+        tooLarge();
+    if (!clearNonBlocking(file.fd))
+        failAt(QStringLiteral("Cannot read"), path, describe(errno));
+    // Read until the end, not to the size seen: it may be stale, and some files report 0.
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(st.st_size));
     char chunk[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failAt(QStringLiteral("Cannot read"), path, describe(errno));
+        }
         if (n == 0)
             return bytes;
+        if (n > maxBytes - bytes.size())
+            tooLarge();
+        bytes.append(chunk, n);
+    }
+}
+
+SourceFile::SourceFile(qintptr handle, qint64 size, QString path)
+    : handle_(handle)
+    , size_(size)
+    , path_(std::move(path)) {}
+
+SourceFile::SourceFile(SourceFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1))
+    , size_(other.size_)
+    , path_(std::move(other.path_)) {}
+
+SourceFile& SourceFile::operator=(SourceFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ >= 0)
+            ::close(static_cast<int>(handle_));
+        handle_ = std::exchange(other.handle_, -1);
+        size_ = other.size_;
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+SourceFile::~SourceFile() {
+    if (handle_ >= 0)
+        ::close(static_cast<int>(handle_));
+}
+
+std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty() || name.contains('\0'))
+        return std::nullopt;
+    const auto qualifies = [](const struct stat& st) {
+        return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    };
+    struct stat named {};
+    if (::lstat(name.constData(), &named) != 0 || !qualifies(named))
+        return std::nullopt;
+    // Checked again on the open descriptor, so the file cannot be swapped between test and read.
+    const int fd =
+        ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    SourceFile source(fd, 0, path);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !qualifies(st) || !clearNonBlocking(fd))
+        return std::nullopt;
+    source.size_ = st.st_size;
+    return source;
+}
+
+std::optional<QByteArray> readOwnRegularFile(const QString& path) {
+    const std::optional<SourceFile> source = SourceFile::openOwnRegularFile(path);
+    if (!source)
+        return std::nullopt;
+    QByteArray bytes(source->size(), Qt::Uninitialized);
+    qint64 used = 0;
+    while (used < bytes.size()) {
+        const ssize_t n = ::pread(static_cast<int>(source->handle_), bytes.data() + used,
+                                  static_cast<size_t>(bytes.size() - used), used);
+        if (n == 0)
+            break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return std::nullopt;
         }
-        bytes.append(chunk, n);
+        used += n;
     }
+    bytes.truncate(used);
+    return bytes;
 }
+
+namespace testing {
+
+void setWriteHook(std::function<void(WriteStep)> hook) {
+    writeHook() = std::move(hook);
+}
+
+void setUnnamedTemporaryFiles(bool unnamed) {
+    unnamedTemporaryFilesAllowed() = unnamed;
+}
+
+bool isTemporaryFileName(const QString& name) {
+    return temporaryNamePattern().match(name).hasMatch();
+}
+
+} // namespace testing
 
 } // namespace platform

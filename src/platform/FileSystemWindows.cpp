@@ -5,13 +5,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
+#include <memory>
+#include <utility>
+// clang-format off
 #include <windows.h>
+#include <aclapi.h>
+// clang-format on
 
 namespace platform {
 namespace {
 
-[[noreturn]] void fail(DWORD error) {
+constexpr qint64 ChunkBytes = qint64(8) << 20;
+constexpr qint64 BufferBytes = qint64(1) << 20;
+// Enough characters for a random part of 20 bits; the marker is ".~qv".
+constexpr qsizetype ShortestTemporaryName = 9;
+constexpr qsizetype LongestTemporaryName = 24;
+
+QString describe(DWORD error) {
     wchar_t* text = nullptr;
     FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                        FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -19,67 +31,428 @@ namespace {
     const QString description =
         text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("Error %1").arg(error);
     LocalFree(text);
-    throw Failure(description);
+    return description;
+}
+
+[[noreturn]] void fail(DWORD error) {
+    throw Failure(describe(error));
+}
+
+[[noreturn]] void failAt(const QString& what, const QString& path, const QString& reason) {
+    throw Failure(QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason));
+}
+
+std::wstring nativeName(const QString& path) {
+    // A NUL would end the name early in the system calls and reach a different file.
+    if (path.contains(QChar(0)))
+        fail(ERROR_INVALID_NAME);
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+struct Handle {
+    HANDLE h = INVALID_HANDLE_VALUE;
+    Handle() = default;
+    explicit Handle(HANDLE handle)
+        : h(handle) {}
+    Handle(Handle&& other) noexcept
+        : h(std::exchange(other.h, INVALID_HANDLE_VALUE)) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() {
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+    bool valid() const { return h != INVALID_HANDLE_VALUE; }
+};
+
+bool isMissing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH;
+}
+
+// CON, NUL, COM1 and the like name devices in every folder, with or without an extension.
+bool isDeviceName(const QString& path) {
+    static const QRegularExpression devices(
+        QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|COM[0-9\\x{B9}\\x{B2}\\x{B3}]|"
+                       "LPT[0-9\\x{B9}\\x{B2}\\x{B3}])(\\..*)?[ .]*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return devices.match(QFileInfo(path).fileName()).hasMatch();
+}
+
+// Whether the handle is a file on a disk (not a pipe, console or device), and its attributes.
+bool isDiskFile(HANDLE h, BY_HANDLE_FILE_INFORMATION& info) {
+    return GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info);
+}
+
+// Whether the file's owner is the user running the program (or a group the user acts as, such as
+// Administrators for files an elevated program made).
+bool ownedByUser(HANDLE h) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                        nullptr, &descriptor) != ERROR_SUCCESS)
+        return false;
+    BOOL member = FALSE;
+    const bool owned = owner && CheckTokenMembership(nullptr, owner, &member) && member;
+    LocalFree(descriptor);
+    return owned;
+}
+
+std::function<void(testing::WriteStep)>& writeHook() {
+    static std::function<void(testing::WriteStep)> hook;
+    return hook;
+}
+
+void reached(testing::WriteStep step) {
+    if (writeHook())
+        writeHook()(step);
+}
+
+const QRegularExpression& temporaryNamePattern() {
+    static const QRegularExpression pattern(QStringLiteral("^\\.~qv[0-9a-f]{5,20}$"));
+    return pattern;
+}
+
+// Removes temporary files a killed write of this program left in the folder: names of its own
+// pattern (or of earlier versions' ".<final name>.<8 hex digits>.part"), regular files of the
+// user's that no one has open. A write under way holds its file without sharing, so it is never
+// taken for a leftover.
+void removeStaleTemporaryFiles(const QString& folder, const QString& finalName) {
+    static const QRegularExpression legacySuffix(QStringLiteral("^[0-9a-f]{8}\\.part$"));
+    const QString legacyPrefix = QLatin1Char('.') + finalName.left(64) + QLatin1Char('.');
+    const std::wstring pattern =
+        QDir::toNativeSeparators(folder + QStringLiteral("/.*")).toStdWString();
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        const bool ours = temporaryNamePattern().match(name).hasMatch() ||
+                          (name.startsWith(legacyPrefix, Qt::CaseInsensitive) &&
+                           legacySuffix.match(name.mid(legacyPrefix.size())).hasMatch());
+        if (!ours ||
+            (found.dwFileAttributes &
+             (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
+            continue;
+        const std::wstring path =
+            QDir::toNativeSeparators(folder + QLatin1Char('/') + name).toStdWString();
+        const Handle file(CreateFileW(path.c_str(), DELETE | READ_CONTROL | FILE_READ_ATTRIBUTES, 0,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                                      nullptr));
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!file.valid() || !isDiskFile(file.h, info) ||
+            (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+            !ownedByUser(file.h))
+            continue;
+        // Deleted through the handle that was checked, when it closes.
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        SetFileInformationByHandle(file.h, FileDispositionInfo, &disposition, sizeof disposition);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+QString randomTemporaryName(qsizetype length) {
+    QString name = QStringLiteral(".~qv");
+    while (name.size() < length)
+        name += QString::number(QRandomGenerator::global()->bounded(16), 16);
+    return name;
+}
+
+void writeAll(HANDLE h, const char* p, qint64 left) {
+    while (left > 0) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<qint64>(left, BufferBytes));
+        if (!WriteFile(h, p, chunk, &written, nullptr))
+            fail(GetLastError());
+        p += written;
+        left -= written;
+    }
+}
+
+// A new file under construction: written under a temporary name of at most the final name's
+// length (in UTF-16 units, all ASCII, so no pair is split), held without sharing while it is
+// written, moved to the final name without replacing, and removed unless it got there.
+class NewFile {
+public:
+    explicit NewFile(const QString& path)
+        : target_(nativeName(path)) {
+        const QFileInfo info(path);
+        const QString finalName = info.fileName();
+        if (finalName.isEmpty())
+            fail(ERROR_INVALID_NAME);
+        removeStaleTemporaryFiles(info.path(), finalName);
+        const qsizetype length =
+            std::clamp(finalName.size(), ShortestTemporaryName, LongestTemporaryName);
+        for (int attempt = 0; !file_.valid(); ++attempt) {
+            temporary_ = QDir::toNativeSeparators(info.path() + QLatin1Char('/') +
+                                                  randomTemporaryName(length))
+                             .toStdWString();
+            file_.h = CreateFileW(temporary_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (!file_.valid() && (GetLastError() != ERROR_FILE_EXISTS || attempt > 100)) {
+                temporary_.clear();
+                fail(GetLastError());
+            }
+        }
+        reached(testing::WriteStep::TemporaryCreated);
+    }
+
+    ~NewFile() {
+        if (file_.valid()) {
+            CloseHandle(file_.h);
+            file_.h = INVALID_HANDLE_VALUE;
+        }
+        if (!temporary_.empty())
+            DeleteFileW(temporary_.c_str());
+    }
+
+    HANDLE handle() const { return file_.h; }
+
+    NewFileResult place() {
+        reached(testing::WriteStep::BytesWritten);
+        if (!FlushFileBuffers(file_.h))
+            fail(GetLastError());
+        reached(testing::WriteStep::BytesSynced);
+        const bool closed = CloseHandle(file_.h);
+        file_.h = INVALID_HANDLE_VALUE;
+        if (!closed)
+            fail(GetLastError());
+        // Without MOVEFILE_REPLACE_EXISTING the move never replaces a file that is there.
+        if (!MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+                return NewFileResult::AlreadyExists;
+            fail(error);
+        }
+        temporary_.clear();
+        reached(testing::WriteStep::Linked);
+        reached(testing::WriteStep::FolderSynced);
+        return NewFileResult::Written;
+    }
+
+private:
+    std::wstring target_;
+    std::wstring temporary_;
+    Handle file_;
+};
+
+// Opens a file for reading without following a final link when asked, without waiting on a pipe
+// or device: only a file on a disk that is not a folder is kept.
+Handle openDiskFile(const std::wstring& name, bool follow, DWORD& error) {
+    Handle file(CreateFileW(
+        name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT),
+        nullptr));
+    error = file.valid() ? ERROR_SUCCESS : GetLastError();
+    return file;
 }
 
 } // namespace
 
-NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes) {
-    const QFileInfo info(path);
-    const std::wstring target = QDir::toNativeSeparators(path).toStdWString();
-    std::wstring temp;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-        temp =
-            QDir::toNativeSeparators(info.path() + QStringLiteral("/.%1.%2.part")
-                                                       .arg(info.fileName().left(64))
-                                                       .arg(QRandomGenerator::global()->generate(),
-                                                            8, 16, QLatin1Char('0')))
-                .toStdWString();
-        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt > 100))
-            fail(GetLastError());
+NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
+                                     const BetweenChunks& betweenChunks) {
+    NewFile file(path);
+    for (qint64 at = 0; at < bytes.size(); at += ChunkBytes) {
+        if (at > 0 && betweenChunks)
+            betweenChunks();
+        writeAll(file.handle(), bytes.data() + at, std::min<qint64>(ChunkBytes, bytes.size() - at));
     }
-    auto discard = [&](DWORD error) {
-        CloseHandle(file);
-        DeleteFileW(temp.c_str());
-        fail(error);
-    };
-    const char* p = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<qsizetype>(left, 1 << 30));
-        if (!WriteFile(file, p, chunk, &written, nullptr))
-            discard(GetLastError());
-        p += written;
-        left -= written;
-    }
-    if (!FlushFileBuffers(file))
-        discard(GetLastError());
-    CloseHandle(file);
-    // Without MOVEFILE_REPLACE_EXISTING the move never replaces a file that is there.
-    if (MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
-        return NewFileResult::Written;
-    const DWORD error = GetLastError();
-    DeleteFileW(temp.c_str());
-    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
-        return NewFileResult::AlreadyExists;
-    fail(error);
+    return file.place();
 }
 
-std::optional<QByteArray> readOwnRegularFile(const QString& path) {
+NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
+                              const BetweenChunks& betweenChunks) {
+    NewFile file(path);
+    const HANDLE from = reinterpret_cast<HANDLE>(source.handle_);
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(from, start, nullptr, FILE_BEGIN))
+        failAt(QStringLiteral("Cannot read"), source.path(), describe(GetLastError()));
+    const std::unique_ptr<char[]> buffer(new char[BufferBytes]);
+    qint64 done = 0;
+    qint64 sinceCallBack = 0;
+    while (done < source.size()) {
+        if (sinceCallBack >= ChunkBytes) {
+            if (betweenChunks)
+                betweenChunks();
+            sinceCallBack = 0;
+        }
+        DWORD read = 0;
+        const DWORD want = static_cast<DWORD>(std::min(BufferBytes, source.size() - done));
+        if (!ReadFile(from, buffer.get(), want, &read, nullptr))
+            failAt(QStringLiteral("Cannot read"), source.path(), describe(GetLastError()));
+        if (read == 0)
+            failAt(QStringLiteral("Cannot read"), source.path(),
+                   QStringLiteral("the file became shorter while it was copied"));
+        writeAll(file.handle(), buffer.get(), read);
+        done += read;
+        sinceCallBack += read;
+    }
+    return file.place();
+}
+
+NewFileResult writeNewFile(const QString& path, const std::optional<SourceFile>& source,
+                           QByteArrayView fallback, const BetweenChunks& betweenChunks) {
+    return source ? copyIntoNewFile(path, *source, betweenChunks)
+                  : writeNewFileAtomically(path, fallback, betweenChunks);
+}
+
+PathKind pathKind(const QString& path) {
+    const std::wstring name = nativeName(path);
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &data)) {
+        const DWORD error = GetLastError();
+        if (isMissing(error))
+            return PathKind::Missing;
+        failAt(QStringLiteral("Cannot examine"), path, describe(error));
+    }
+    if (isDeviceName(path))
+        return PathKind::Other;
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory
+                                                                  : PathKind::RegularFile;
+    // A link: its target is looked at through a handle without any access to the content.
+    const Handle target(CreateFileW(name.c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!target.valid() || !isDiskFile(target.h, info))
+        return PathKind::Other;
+    return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory
+                                                              : PathKind::RegularFile;
+}
+
+std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
+                                           FinalLink finalLink) {
+    const std::wstring name = nativeName(path);
+    const bool follow = finalLink == FinalLink::Follow;
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (isMissing(error))
+            return std::nullopt;
+        failAt(QStringLiteral("Cannot read"), path, describe(error));
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) || isDeviceName(path) ||
+        (!follow && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)))
+        return std::nullopt;
+    DWORD error = ERROR_SUCCESS;
+    const Handle file = openDiskFile(name, follow, error);
+    if (!file.valid()) {
+        if (isMissing(error))
+            return std::nullopt;
+        failAt(QStringLiteral("Cannot read"), path, describe(error));
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!isDiskFile(file.h, info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (!follow && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)))
+        return std::nullopt;
+    const auto tooLarge = [&] {
+        failAt(QStringLiteral("Cannot read"), path,
+               QStringLiteral("%1 (more than %2 bytes)")
+                   .arg(describe(ERROR_FILE_TOO_LARGE))
+                   .arg(maxBytes));
+    };
+    const qint64 size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    if (size > maxBytes)
+        tooLarge();
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(size));
+    char chunk[65536];
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.h, chunk, sizeof chunk, &read, nullptr))
+            failAt(QStringLiteral("Cannot read"), path, describe(GetLastError()));
+        if (read == 0)
+            return bytes;
+        if (read > maxBytes - bytes.size())
+            tooLarge();
+        bytes.append(chunk, read);
+    }
+}
+
+SourceFile::SourceFile(qintptr handle, qint64 size, QString path)
+    : handle_(handle)
+    , size_(size)
+    , path_(std::move(path)) {}
+
+SourceFile::SourceFile(SourceFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1))
+    , size_(other.size_)
+    , path_(std::move(other.path_)) {}
+
+SourceFile& SourceFile::operator=(SourceFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != -1)
+            CloseHandle(reinterpret_cast<HANDLE>(handle_));
+        handle_ = std::exchange(other.handle_, -1);
+        size_ = other.size_;
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+SourceFile::~SourceFile() {
+    if (handle_ != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
+    if (path.isEmpty() || path.contains(QChar(0)) || isDeviceName(path))
+        return std::nullopt;
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES ||
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return std::nullopt;
-    // The per-user temporary folder is private to its user on Windows.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    DWORD error = ERROR_SUCCESS;
+    Handle file = openDiskFile(name, false, error);
+    BY_HANDLE_FILE_INFORMATION info{};
+    // Checked again on the open handle, so the file cannot be swapped between test and read.
+    if (!file.valid() || !isDiskFile(file.h, info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        !ownedByUser(file.h))
         return std::nullopt;
-    return file.readAll();
+    const qint64 size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    SourceFile source(reinterpret_cast<qintptr>(file.h), size, path);
+    file.h = INVALID_HANDLE_VALUE;
+    return source;
 }
+
+std::optional<QByteArray> readOwnRegularFile(const QString& path) {
+    const std::optional<SourceFile> source = SourceFile::openOwnRegularFile(path);
+    if (!source)
+        return std::nullopt;
+    const HANDLE h = reinterpret_cast<HANDLE>(source->handle_);
+    QByteArray bytes(static_cast<qsizetype>(source->size()), Qt::Uninitialized);
+    qint64 used = 0;
+    while (used < bytes.size()) {
+        DWORD read = 0;
+        const DWORD want = static_cast<DWORD>(std::min<qint64>(bytes.size() - used, BufferBytes));
+        if (!ReadFile(h, bytes.data() + used, want, &read, nullptr))
+            return std::nullopt;
+        if (read == 0)
+            break;
+        used += read;
+    }
+    bytes.truncate(used);
+    return bytes;
+}
+
+namespace testing {
+
+void setWriteHook(std::function<void(WriteStep)> hook) {
+    writeHook() = std::move(hook);
+}
+
+// Windows has no unnamed files; every write uses a temporary name.
+void setUnnamedTemporaryFiles(bool) {}
+
+bool isTemporaryFileName(const QString& name) {
+    return temporaryNamePattern().match(name).hasMatch();
+}
+
+} // namespace testing
 
 } // namespace platform

@@ -1,0 +1,622 @@
+// The file layer against hostile files: special files where a regular one is expected, writes
+// killed half way, names at the length limit, and leftovers of earlier writes.
+
+#include <QTest>
+
+#ifdef __linux__
+#include "common/Failure.h"
+#include "platform/FileSystem.h"
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using platform::PathKind;
+using platform::testing::WriteStep;
+
+namespace {
+
+constexpr qint64 Cap = 1 << 20;
+
+QByteArray randomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator{quint32(size)};
+    for (qsizetype i = 0; i < size; i += 4) {
+        const quint32 r = generator.generate();
+        std::memcpy(bytes.data() + i, &r, std::min<qsizetype>(4, size - i));
+    }
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Sorted as QStringList::sort does, so that expected lists can be sorted the same way.
+QStringList allEntries(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+QStringList temporaryEntries(const QString& folder) {
+    QStringList found;
+    for (const QString& name : allEntries(folder))
+        if (platform::testing::isTemporaryFileName(name))
+            found << name;
+    return found;
+}
+
+bool makeSocket(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+// Makes the special file a row names at path. Returns false when it could not be made.
+bool makeEntry(const QString& kind, const QString& path, const QTemporaryDir& dir,
+               const QByteArray& content) {
+    const QByteArray name = QFile::encodeName(path);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    if (kind == QLatin1String("regular"))
+        return writeFile(path, content);
+    if (kind == QLatin1String("missing"))
+        return true;
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("socket"))
+        return makeSocket(path);
+    if (kind == QLatin1String("dangling link"))
+        return QFile::link(dir.filePath(QStringLiteral("nowhere")), path);
+    if (kind == QLatin1String("link loop"))
+        return QFile::link(path, path);
+    if (kind == QLatin1String("link to /dev/zero"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (kind == QLatin1String("link to a fifo"))
+        return ::mkfifo(QFile::encodeName(elsewhere).constData(), 0600) == 0 &&
+               QFile::link(elsewhere, path);
+    if (kind == QLatin1String("link to a folder"))
+        return QDir().mkdir(elsewhere) && QFile::link(elsewhere, path);
+    if (kind == QLatin1String("link to a regular file"))
+        return writeFile(elsewhere, content) && QFile::link(elsewhere, path);
+    if (kind == QLatin1String("huge sparse file")) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30);
+    }
+    if (kind == QLatin1String("unreadable")) {
+        return writeFile(path, content) && ::chmod(name.constData(), 0) == 0;
+    }
+    if (kind == QLatin1String("another user's file"))
+        return writeFile(path, content) && ::chown(name.constData(), 65534, 65534) == 0;
+    return false;
+}
+
+// Runs call in a child process under a watchdog and returns what it printed, so that a call that
+// waits for ever or reads without end fails the row instead of stopping the suite. The child's
+// address space is capped, so a read without bound ends quickly too.
+QByteArray inChild(const std::function<QByteArray()>& call) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return "<no pipe>";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const rlimit memory{rlim_t(4) << 30, rlim_t(4) << 30};
+        ::setrlimit(RLIMIT_AS, &memory);
+        QByteArray out;
+        try {
+            out = call();
+        } catch (const Failure& failure) {
+            out = "Failure: " + failure.description().toUtf8();
+        } catch (const std::exception& e) {
+            out = QByteArray("exception: ") + e.what();
+        }
+        for (qsizetype at = 0; at < out.size();) {
+            const ssize_t n = ::write(pipeFds[1], out.constData() + at, size_t(out.size() - at));
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray out;
+    QDeadlineTimer watchdog(30000);
+    bool hung = false;
+    for (;;) {
+        pollfd p{pipeFds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(std::max<qint64>(watchdog.remainingTime(), 0)));
+        if (ready == 0) {
+            hung = true;
+            ::kill(child, SIGKILL);
+            break;
+        }
+        char chunk[4096];
+        const ssize_t n = ::read(pipeFds[0], chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        out.append(chunk, n);
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (hung)
+        return "<hung>";
+    if (!WIFEXITED(status))
+        return "<child died>";
+    return out;
+}
+
+// Writes path in a child that is killed at the given step (or between chunks), like a user
+// ending the program mid-write.
+bool killedWrite(const QString& path, const QByteArray& bytes, bool unnamed,
+                 std::optional<WriteStep> killAt) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        platform::testing::setUnnamedTemporaryFiles(unnamed);
+        platform::testing::setWriteHook([&](WriteStep step) {
+            if (killAt && step == *killAt)
+                ::raise(SIGKILL);
+        });
+        try {
+            platform::writeNewFileAtomically(path, bytes, [&] {
+                if (!killAt)
+                    ::raise(SIGKILL);
+            });
+        } catch (...) {
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+} // namespace
+
+class FileSystemTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString at(const QString& name) const { return dir_->filePath(name); }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        platform::testing::setUnnamedTemporaryFiles(true);
+        platform::testing::setWriteHook({});
+    }
+    void cleanupTestCase() {
+        platform::testing::setUnnamedTemporaryFiles(true);
+        platform::testing::setWriteHook({});
+    }
+
+    void readOptionalFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("follow");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QString>("expected"); // "bytes", "absent" or "failure"
+        QTest::newRow("regular file") << "regular" << true << qsizetype(70000) << "bytes";
+        QTest::newRow("empty file") << "regular" << true << qsizetype(0) << "bytes";
+        QTest::newRow("exactly at the cap") << "regular" << true << qsizetype(Cap) << "bytes";
+        QTest::newRow("one byte over the cap")
+            << "regular" << true << qsizetype(Cap + 1) << "failure";
+        QTest::newRow("huge sparse file")
+            << "huge sparse file" << true << qsizetype(0) << "failure";
+        QTest::newRow("missing") << "missing" << true << qsizetype(0) << "absent";
+        QTest::newRow("FIFO") << "fifo" << true << qsizetype(0) << "absent";
+        QTest::newRow("folder") << "folder" << true << qsizetype(0) << "absent";
+        QTest::newRow("socket") << "socket" << true << qsizetype(0) << "absent";
+        QTest::newRow("dangling link") << "dangling link" << true << qsizetype(0) << "absent";
+        QTest::newRow("loop of links") << "link loop" << true << qsizetype(0) << "absent";
+        QTest::newRow("link to /dev/zero")
+            << "link to /dev/zero" << true << qsizetype(0) << "absent";
+        QTest::newRow("link to a FIFO") << "link to a fifo" << true << qsizetype(0) << "absent";
+        QTest::newRow("link to a file, followed")
+            << "link to a regular file" << true << qsizetype(100) << "bytes";
+        QTest::newRow("link to a file, refused")
+            << "link to a regular file" << false << qsizetype(100) << "absent";
+        QTest::newRow("no permission") << "unreadable" << true << qsizetype(10) << "failure";
+    }
+    void readOptionalFile() {
+        QFETCH(QString, kind);
+        QFETCH(bool, follow);
+        QFETCH(qsizetype, size);
+        QFETCH(QString, expected);
+        if (kind == QLatin1String("unreadable") && ::geteuid() == 0)
+            QSKIP("root reads a file without permissions");
+        const QString path = at(QStringLiteral("HAND-M.CUR"));
+        const QByteArray content = randomBytes(size);
+        QVERIFY(makeEntry(kind, path, *dir_, content));
+
+        const QByteArray result = inChild([&] {
+            const std::optional<QByteArray> read = platform::readOptionalFile(
+                path, Cap, follow ? platform::FinalLink::Follow : platform::FinalLink::Refuse);
+            return read ? "bytes:" + *read : QByteArray("absent");
+        });
+        if (expected == QLatin1String("bytes")) {
+            QCOMPARE(result.size(), content.size() + 6);
+            QVERIFY(result == "bytes:" + content);
+        } else if (expected == QLatin1String("absent")) {
+            QCOMPARE(result, QByteArray("absent"));
+        } else {
+            QVERIFY2(result.startsWith("Failure: Cannot read " + QFile::encodeName(path) + ": "),
+                     result.left(200).constData());
+        }
+    }
+
+    // A regular file whose read fails (the kernel refuses reading this one at offset 0).
+    void readOptionalFile_readErrorIsAFailure() {
+        const QByteArray result = inChild([] {
+            const auto read = platform::readOptionalFile(QStringLiteral("/proc/self/mem"), Cap);
+            return read ? QByteArray("read") : QByteArray("absent");
+        });
+        QVERIFY2(result.startsWith("Failure: Cannot read /proc/self/mem: "), result.constData());
+    }
+
+    void pathKind_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("missing") << "missing" << int(PathKind::Missing);
+        QTest::newRow("regular file") << "regular" << int(PathKind::RegularFile);
+        QTest::newRow("link to a regular file")
+            << "link to a regular file" << int(PathKind::RegularFile);
+        QTest::newRow("folder") << "folder" << int(PathKind::Directory);
+        QTest::newRow("link to a folder") << "link to a folder" << int(PathKind::Directory);
+        QTest::newRow("FIFO") << "fifo" << int(PathKind::Other);
+        QTest::newRow("link to a FIFO") << "link to a fifo" << int(PathKind::Other);
+        QTest::newRow("socket") << "socket" << int(PathKind::Other);
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero" << int(PathKind::Other);
+        QTest::newRow("dangling link") << "dangling link" << int(PathKind::Other);
+        QTest::newRow("loop of links") << "link loop" << int(PathKind::Other);
+    }
+    void pathKind() {
+        QFETCH(QString, kind);
+        QFETCH(int, expected);
+        const QString path = at(QStringLiteral("Risk.pot"));
+        QVERIFY(makeEntry(kind, path, *dir_, "content"));
+        const QByteArray result =
+            inChild([&] { return QByteArray::number(int(platform::pathKind(path))); });
+        QCOMPARE(result, QByteArray::number(expected));
+    }
+    void pathKind_missingOnTheWay() {
+        QVERIFY(writeFile(at(QStringLiteral("file")), "x"));
+        QCOMPARE(platform::pathKind(at(QStringLiteral("none/Risk.pot"))), PathKind::Missing);
+        QCOMPARE(platform::pathKind(at(QStringLiteral("file/Risk.pot"))), PathKind::Missing);
+        QVERIFY_THROWS_EXCEPTION(Failure, platform::pathKind(at(QStringLiteral("Ri")) + QChar(0) +
+                                                             QStringLiteral("sk.pot")));
+    }
+
+    // The TEMP copy: only an own regular file that is not a link is taken, and it is streamed.
+    void sourceFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("own regular file, several chunks")
+            << "regular" << qsizetype(20 << 20) << true;
+        QTest::newRow("own empty file") << "regular" << qsizetype(0) << true;
+        QTest::newRow("missing") << "missing" << qsizetype(0) << false;
+        QTest::newRow("FIFO") << "fifo" << qsizetype(0) << false;
+        QTest::newRow("folder") << "folder" << qsizetype(0) << false;
+        QTest::newRow("socket") << "socket" << qsizetype(0) << false;
+        QTest::newRow("dangling link") << "dangling link" << qsizetype(0) << false;
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero" << qsizetype(0) << false;
+        QTest::newRow("link to an own file") << "link to a regular file" << qsizetype(100) << false;
+        QTest::newRow("another user's file") << "another user's file" << qsizetype(100) << false;
+    }
+    void sourceFile() {
+        QFETCH(QString, kind);
+        QFETCH(qsizetype, size);
+        QFETCH(bool, taken);
+        if (kind == QLatin1String("another user's file") && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("tmp")));
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("out")));
+        const QString source = at(QStringLiteral("tmp/Green Wave.potx"));
+        const QString target = at(QStringLiteral("out/Green Wave.potx"));
+        const QByteArray content = randomBytes(size);
+        QVERIFY(makeEntry(kind, source, *dir_, content));
+
+        const QByteArray result = inChild([&] {
+            int chunks = 1;
+            platform::writeNewFile(target, platform::SourceFile::openOwnRegularFile(source),
+                                   "embedded", [&] { ++chunks; });
+            return QByteArray::number(chunks);
+        });
+        QCOMPARE(result,
+                 QByteArray::number(
+                     taken ? std::max<qsizetype>(1, (size + (8 << 20) - 1) / (8 << 20)) : 1));
+        QVERIFY(readFile(target) == (taken ? content : QByteArray("embedded")));
+        QCOMPARE(allEntries(at(QStringLiteral("out"))),
+                 QStringList{QStringLiteral("Green Wave.potx")});
+    }
+
+    // The copy takes the size seen at the open; a source cut short meanwhile is a failure, not a
+    // short file, and a caller that gives up between chunks leaves nothing either.
+    void copyIntoNewFile_interrupted_data() {
+        QTest::addColumn<bool>("truncateSource");
+        QTest::addColumn<bool>("unnamed");
+        QTest::newRow("source cut short") << true << true;
+        QTest::newRow("source cut short, named temporary file") << true << false;
+        QTest::newRow("caller gives up") << false << true;
+        QTest::newRow("caller gives up, named temporary file") << false << false;
+    }
+    void copyIntoNewFile_interrupted() {
+        QFETCH(bool, truncateSource);
+        QFETCH(bool, unnamed);
+        platform::testing::setUnnamedTemporaryFiles(unnamed);
+        const QString source = at(QStringLiteral("source"));
+        const QString target = at(QStringLiteral("Business Plan.pot"));
+        QVERIFY(writeFile(source, randomBytes(20 << 20)));
+        std::optional<platform::SourceFile> opened =
+            platform::SourceFile::openOwnRegularFile(source);
+        QVERIFY(opened);
+        bool failed = false;
+        try {
+            platform::copyIntoNewFile(target, *opened, [&] {
+                if (!truncateSource)
+                    throw Failure(QStringLiteral("given up"));
+                QVERIFY(QFile::resize(source, 1000));
+            });
+        } catch (const Failure& failure) {
+            failed = true;
+            if (truncateSource)
+                QVERIFY2(failure.description().contains(QLatin1String("shorter")),
+                         qPrintable(failure.description()));
+        }
+        QVERIFY(failed);
+        QCOMPARE(allEntries(dir_->path()), QStringList{QStringLiteral("source")});
+    }
+
+    void copyIntoNewFile_neverReplaces() {
+        const QString source = at(QStringLiteral("source"));
+        const QString target = at(QStringLiteral("Finance.pot"));
+        QVERIFY(writeFile(source, "new"));
+        QVERIFY(writeFile(target, "mine"));
+        QCOMPARE(
+            platform::copyIntoNewFile(target, *platform::SourceFile::openOwnRegularFile(source)),
+            platform::NewFileResult::AlreadyExists);
+        QCOMPARE(readFile(target), QByteArray("mine"));
+        QCOMPARE(allEntries(dir_->path()).size(), 2);
+    }
+
+    // Whatever is already at the target is left alone and never opened, a FIFO included.
+    void existingTargetIsLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("unnamed");
+        for (const char* kind :
+             {"regular", "fifo", "folder", "socket", "dangling link", "link to /dev/zero"}) {
+            QTest::addRow("%s, unnamed", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s, named", kind) << QString::fromLatin1(kind) << false;
+        }
+    }
+    void existingTargetIsLeftAlone() {
+        QFETCH(QString, kind);
+        QFETCH(bool, unnamed);
+        const QString path = at(QStringLiteral("Risk.pot"));
+        QVERIFY(makeEntry(kind, path, *dir_, "mine"));
+        const QStringList before = allEntries(dir_->path());
+        const QByteArray result = inChild([&] {
+            platform::testing::setUnnamedTemporaryFiles(unnamed);
+            const platform::NewFileResult written =
+                platform::writeNewFile(path, std::nullopt, "template");
+            return QByteArray(written == platform::NewFileResult::AlreadyExists ? "kept"
+                                                                                : "written");
+        });
+        QCOMPARE(result, QByteArray("kept"));
+        QCOMPARE(allEntries(dir_->path()), before);
+        if (kind == QLatin1String("regular"))
+            QCOMPARE(readFile(path), QByteArray("mine"));
+    }
+
+    // Killed at each step, a write leaves either nothing under the final name or the whole file;
+    // an unnamed temporary file leaves nothing at all, a named one is removed by the next write.
+    void killedWriteLeavesNothing_data() {
+        QTest::addColumn<int>("step"); // -1: between two chunks
+        QTest::addColumn<bool>("unnamed");
+        const std::pair<const char*, int> steps[] = {
+            {"temporary file created", int(WriteStep::TemporaryCreated)},
+            {"between chunks", -1},
+            {"bytes written", int(WriteStep::BytesWritten)},
+            {"bytes on disk", int(WriteStep::BytesSynced)},
+            {"linked", int(WriteStep::Linked)},
+            {"folder on disk", int(WriteStep::FolderSynced)},
+        };
+        for (const auto& [name, step] : steps) {
+            QTest::addRow("unnamed, %s", name) << step << true;
+            QTest::addRow("named, %s", name) << step << false;
+        }
+    }
+    void killedWriteLeavesNothing() {
+        QFETCH(int, step);
+        QFETCH(bool, unnamed);
+        const QString path = at(QStringLiteral("Glass Architecture.pot"));
+        const QByteArray bytes = randomBytes(20 << 20);
+        const std::optional<WriteStep> killAt =
+            step < 0 ? std::nullopt : std::optional<WriteStep>(WriteStep(step));
+
+        QVERIFY(killedWrite(path, bytes, unnamed, killAt));
+
+        const bool placed = step >= int(WriteStep::Linked);
+        QCOMPARE(QFileInfo::exists(path), placed);
+        if (placed)
+            QVERIFY(readFile(path) == bytes);
+        QStringList expected = placed ? QStringList{QFileInfo(path).fileName()} : QStringList();
+        if (unnamed) {
+            QCOMPARE(allEntries(dir_->path()), expected);
+        } else {
+            QVERIFY(temporaryEntries(dir_->path()).size() <= 1);
+            // The next write in the folder removes what the killed one left.
+            platform::testing::setUnnamedTemporaryFiles(false);
+            QCOMPARE(platform::writeNewFileAtomically(at(QStringLiteral("Risk.pot")), "x"),
+                     platform::NewFileResult::Written);
+            expected << QStringLiteral("Risk.pot");
+            expected.sort();
+            QCOMPARE(allEntries(dir_->path()), expected);
+        }
+    }
+
+    // A final name at the length limit must not fail because the temporary name is longer.
+    void nameAtTheLimit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("unnamed");
+        QTest::addColumn<bool>("fits");
+        const QString ascii255 = QString(251, QLatin1Char('n')) + QStringLiteral(".pot");
+        const QString wide255 = QString(125, QChar(0x00FC)) + QStringLiteral("n.pot");
+        const QString ascii256 = QString(252, QLatin1Char('n')) + QStringLiteral(".pot");
+        const QString shortName = QStringLiteral("a");
+        for (bool unnamed : {true, false}) {
+            const char* how = unnamed ? "unnamed" : "named";
+            QTest::addRow("%s, 255 bytes", how) << ascii255 << unnamed << true;
+            QTest::addRow("%s, 255 bytes of two-byte characters", how)
+                << wide255 << unnamed << true;
+            QTest::addRow("%s, 256 bytes", how) << ascii256 << unnamed << false;
+            QTest::addRow("%s, one byte", how) << shortName << unnamed << true;
+        }
+    }
+    void nameAtTheLimit() {
+        QFETCH(QString, name);
+        QFETCH(bool, unnamed);
+        QFETCH(bool, fits);
+        platform::testing::setUnnamedTemporaryFiles(unnamed);
+        const QString path = at(name);
+        if (fits) {
+            QCOMPARE(platform::writeNewFileAtomically(path, "content"),
+                     platform::NewFileResult::Written);
+            QCOMPARE(readFile(path), QByteArray("content"));
+            QCOMPARE(allEntries(dir_->path()), QStringList{name});
+        } else {
+            QVERIFY_THROWS_EXCEPTION(Failure, platform::writeNewFileAtomically(path, "content"));
+            QCOMPARE(allEntries(dir_->path()), QStringList());
+        }
+    }
+
+    // Only this program's own leftovers go: its naming, regular files, the user's, not in use.
+    void staleTemporaryFiles_data() {
+        QTest::addColumn<bool>("unnamed");
+        QTest::newRow("unnamed") << true;
+        QTest::newRow("named") << false;
+    }
+    void staleTemporaryFiles() {
+        QFETCH(bool, unnamed);
+        platform::testing::setUnnamedTemporaryFiles(unnamed);
+        const QDir dir(dir_->path());
+        const QStringList removed = {QStringLiteral(".~qv0123abcd"),
+                                     QStringLiteral(".Risk.pot.0123abcd.part")};
+        QStringList kept = {QStringLiteral(".~qv0123abce"), // in use by a running write
+                            QStringLiteral(".~qv0123abcf"), // FIFO
+                            QStringLiteral(".~qv0123abd0"), // folder
+                            QStringLiteral(".~qv0123abd1"), // link to a file of ours
+                            QStringLiteral(".~qvXYZ01234"), // not our naming
+                            QStringLiteral(".~qv01"),       // too short to be ours
+                            QStringLiteral(".Other.pot.0123abcd.part"),
+                            QStringLiteral("notes.txt"),
+                            QStringLiteral("elsewhere")};
+        for (const QString& name : removed)
+            QVERIFY(writeFile(dir.filePath(name), "left over"));
+        for (const QString& name : {kept[0], kept[4], kept[5], kept[6], kept[7], kept[8]})
+            QVERIFY(writeFile(dir.filePath(name), "keep"));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(kept[1])).constData(), 0600) == 0);
+        QVERIFY(dir.mkdir(kept[2]));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), dir.filePath(kept[3])));
+        if (::geteuid() == 0) {
+            const QString foreign = QStringLiteral(".~qv0123abd2");
+            QVERIFY(writeFile(dir.filePath(foreign), "keep"));
+            QCOMPARE(::chown(QFile::encodeName(dir.filePath(foreign)).constData(), 65534, 65534),
+                     0);
+            kept << foreign;
+        }
+        const int inUse = ::open(QFile::encodeName(dir.filePath(kept[0])).constData(), O_RDONLY);
+        QVERIFY(inUse >= 0 && ::flock(inUse, LOCK_EX) == 0);
+
+        const QByteArray result = inChild([&] {
+            platform::testing::setUnnamedTemporaryFiles(unnamed);
+            platform::writeNewFileAtomically(dir.filePath(QStringLiteral("Risk.pot")), "new");
+            return QByteArray("written");
+        });
+        ::close(inUse);
+        QCOMPARE(result, QByteArray("written"));
+        kept << QStringLiteral("Risk.pot");
+        kept.sort();
+        QCOMPARE(allEntries(dir.path()), kept);
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("elsewhere"))), QByteArray("keep"));
+    }
+
+    // As any file a user saves: 0666 less the umask.
+    void newFileMode_data() {
+        QTest::addColumn<bool>("unnamed");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<int>("umask");
+        for (int mask : {022, 077, 002})
+            for (bool unnamed : {true, false})
+                for (bool copied : {true, false})
+                    QTest::addRow("umask %03o, %s, %s", mask, unnamed ? "unnamed" : "named",
+                                  copied ? "copied" : "written")
+                        << unnamed << copied << mask;
+    }
+    void newFileMode() {
+        QFETCH(bool, unnamed);
+        QFETCH(bool, copied);
+        QFETCH(int, umask);
+        platform::testing::setUnnamedTemporaryFiles(unnamed);
+        const QString source = at(QStringLiteral("source"));
+        QVERIFY(writeFile(source, "bytes"));
+        ::chmod(QFile::encodeName(source).constData(), 0600);
+        const QString path = at(QStringLiteral("Finance.pot"));
+        const mode_t before = ::umask(mode_t(umask));
+        if (copied)
+            platform::copyIntoNewFile(path, *platform::SourceFile::openOwnRegularFile(source));
+        else
+            platform::writeNewFileAtomically(path, "bytes");
+        ::umask(before);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0666 & ~umask);
+        QCOMPARE(readFile(path), QByteArray("bytes"));
+    }
+};
+
+#else
+// Forks, FIFOs and sockets are POSIX matters; the Windows file layer needs tests of its own.
+class FileSystemTest : public QObject {
+    Q_OBJECT
+private slots:
+    void linuxOnly() { QSKIP("the POSIX file layer only"); }
+};
+#endif
+
+QTEST_GUILESS_MAIN(FileSystemTest)
+#include "tst_filesystem.moc"

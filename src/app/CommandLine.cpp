@@ -68,18 +68,18 @@ int createTemplate(const CommandLineServices& services, int index, const QString
     const bool existed = pathExists(path);
 
     StreamReporter reporter(err);
-    bool folderMissing = false;
+    QStringList told;
     CreateCommand command(CreateCommand::Services{services.store, services.desktop, reporter,
-                                                  [&](const QString& text) {
-                                                      folderMissing = true;
-                                                      err << programName() << ": " << folder << ": "
-                                                          << text << "\n";
-                                                  },
+                                                  [&](const QString& text) { told << text; },
                                                   services.tempFolder, nullptr, nullptr});
     // The same command as the window's create button; the file is opened here, so that a failure
     // to open it reaches the exit code.
-    command.run(CreateRequest{services.store.count(), index, folder, false});
-    if (folderMissing || reporter.failures > 0)
+    const CreateCommand::Result result =
+        command.run(CreateRequest{services.store.count(), index, folder, false});
+    for (const QString& text : told)
+        err << programName() << ": "
+            << (result.folderMissing ? folder + QStringLiteral(": ") : QString()) << text << "\n";
+    if (!told.isEmpty() || reporter.failures > 0)
         return ExitCode::Failed;
 
     out << path << (existed ? " (already there, kept as it is)" : "") << "\n";

@@ -299,7 +299,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::applySkin() {
     const QString skinFile = services_.applicationFolder + QDir::separator() + QStringLiteral("x") +
                              QDir::separator() + QStringLiteral("o.cjs");
-    if (!skinFilePresent(skinFile))
+    if (!optionalFilePresent(skinFile))
         return;
     // The button face comes with the scheme's text for it, so a dark scheme's stays readable.
     const QPalette desktop = QApplication::palette();
@@ -330,10 +330,10 @@ void MainWindow::applySkin() {
 void MainWindow::loadHandCursor(StepRunner& steps) {
     const QString cursorFile =
         services_.applicationFolder + QDir::separator() + QStringLiteral("HAND-M.CUR");
-    if (!steps.test(106, [&] { return pathExists(cursorFile); }))
+    if (!steps.test(106, [&] { return optionalFilePresent(cursorFile); }))
         return;
     steps.run(108, [&] {
-        handCursor_ = loadCursorFile(cursorFile);
+        handCursor_ = loadCursorFile(cursorFile, devicePixelRatioF());
         handCursorFromFile_ = true;
         for (QPushButton* button : {createButton_, helpButton_, browseButton_})
             button->setCursor(handCursor_);

@@ -7,6 +7,7 @@
 #include "create/FileHelpers.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include <QCoreApplication>
 #include <QStringList>
 
 bool isTemporaryFolderTemplate(const QString& fileName) {
@@ -17,6 +18,12 @@ bool isTemporaryFolderTemplate(const QString& fileName) {
         QStringLiteral("Green Wave.potx"),
     };
     return names.contains(fileName, Qt::CaseSensitive);
+}
+
+QString notAFileText(const QString& path) {
+    return QStringLiteral("%1 is not a file: a folder or a special file has that name. Please "
+                          "rename it or select another folder.")
+        .arg(path);
 }
 
 CreateCommand::CreateCommand(Services services)
@@ -72,10 +79,25 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
         }
         return *target;
     };
+    // Only a file that is there is handed to the desktop, and its answer counts.
+    std::optional<WriteOutcome> written;
     auto open = [&] {
-        if (request.openAfterWriting)
-            services_.desktop.openFile(currentTarget().path, services_.owner);
+        if (!written || *written == WriteOutcome::NotAFile || !request.openAfterWriting)
+            return;
+        const QString failure = services_.desktop.openFile(currentTarget().path, services_.owner);
+        if (!failure.isEmpty())
+            throw Failure(failure);
+        result.opened = true;
     };
+    auto tellNotAFile = [&] {
+        if (written != WriteOutcome::NotAFile)
+            return;
+        result.targetNotAFile = true;
+        if (services_.inform)
+            services_.inform(notAFileText(currentTarget().path));
+    };
+    // A long copy lets the window repaint; a second create meanwhile is refused by the guard.
+    const platform::BetweenChunks repaint = [] { QCoreApplication::processEvents(); };
 
     if (steps.test(104, [&] { return request.rowCount > 0; })) {
         const QString& folder = request.folderText;
@@ -85,15 +107,19 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
                            [&] { return isTemporaryFolderTemplate(currentTarget().fileName); })) {
                 steps.run(110, [&] {
                     const Target& t = currentTarget();
-                    std::optional<QByteArray> copy;
+                    std::optional<platform::SourceFile> copy;
                     if (const std::optional<QString> temp = services_.tempFolder();
                         temp && !temp->isEmpty())
-                        copy = platform::readOwnRegularFile(joinFolderAndFile(*temp, t.fileName));
-                    writeFileIfAbsent(copy ? *copy : services_.store.templateBytes(t.index),
-                                      t.path);
+                        copy = platform::SourceFile::openOwnRegularFile(
+                            joinFolderAndFile(*temp, t.fileName));
+                    QByteArray embedded;
+                    if (!copy)
+                        embedded = services_.store.templateBytes(t.index);
+                    written = writeFileIfAbsent(t.path, copy, embedded, repaint);
                 });
                 if (cancelled_)
                     return result;
+                tellNotAFile();
                 steps.run(112, open);
             } else {
                 std::optional<QByteArray> bytes;
@@ -101,12 +127,15 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
                           [&] { bytes = services_.store.templateBytes(currentTarget().index); });
                 steps.run(116, [&] {
                     if (bytes)
-                        writeFileIfAbsent(*bytes, currentTarget().path);
+                        written =
+                            writeFileIfAbsent(currentTarget().path, std::nullopt, *bytes, repaint);
                 });
                 if (cancelled_)
                     return result;
+                tellNotAFile();
                 steps.run(118, open);
             }
+            result.written = written == WriteOutcome::Written;
             steps.run(118, [&] { guard.setBusy(false); });
         } else {
             result.folderMissing = true;

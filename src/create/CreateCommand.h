@@ -11,6 +11,9 @@ namespace platform {
 class Desktop;
 }
 
+// The message for a target name taken by something that is not a file.
+QString notAFileText(const QString& path);
+
 // What the user asked for when pressing the create button.
 struct CreateRequest {
     int rowCount = 0;            // rows the template list shows
@@ -23,9 +26,10 @@ struct CreateRequest {
 bool isTemporaryFolderTemplate(const QString& fileName);
 
 // Writes the chosen template into the destination folder, unless a file of that name is there
-// already, and opens the file with the desktop's application for its type. Needs no window: the
-// caller hands in the request and the services, and failures go to the reporter under the step
-// labels users know from the error dialog.
+// already, and opens the file with the desktop's application for its type. Only a file that is
+// there after the write is opened, and a failed open is reported like any failed step. Needs no
+// window: the caller hands in the request and the services, and failures go to the reporter under
+// the step labels users know from the error dialog.
 class CreateCommand {
 public:
     struct Services {
@@ -40,8 +44,11 @@ public:
 
     struct Result {
         std::optional<QString> path; // the file the command wrote or found, once it was known
+        bool ignored = false;        // a create was running already
         bool folderMissing = false;
-        bool ignored = false; // a create was running already
+        bool targetNotAFile = false; // something other than a file is in the way
+        bool written = false;        // a new file was written
+        bool opened = false;         // the desktop took the open request
     };
 
     explicit CreateCommand(Services services);

@@ -31,11 +31,31 @@ bool isAbsoluteOnDisk(const QString& path) {
     return !path.startsWith(QLatin1Char(':')) && QDir::isAbsolutePath(path);
 }
 
-void writeFileIfAbsent(const QByteArray& bytes, const QString& path) {
+WriteOutcome writeFileIfAbsent(const QString& path,
+                               const std::optional<platform::SourceFile>& source,
+                               QByteArrayView fallback,
+                               const platform::BetweenChunks& betweenChunks) {
     QCoreApplication::processEvents();
-    if (pathExists(path))
-        return;
-    platform::writeNewFileAtomically(path, QByteArrayView(bytes));
+    switch (platform::pathKind(path)) {
+    case platform::PathKind::RegularFile:
+        return WriteOutcome::KeptExisting;
+    case platform::PathKind::Directory:
+    case platform::PathKind::Other:
+        return WriteOutcome::NotAFile;
+    case platform::PathKind::Missing:
+        break;
+    }
+    // Something may take the name between the look and the write; the write never replaces it.
+    const platform::NewFileResult result =
+        platform::writeNewFile(path, source, fallback, betweenChunks);
+    if (result == platform::NewFileResult::Written)
+        return WriteOutcome::Written;
+    return platform::pathKind(path) == platform::PathKind::RegularFile ? WriteOutcome::KeptExisting
+                                                                       : WriteOutcome::NotAFile;
+}
+
+WriteOutcome writeFileIfAbsent(const QByteArray& bytes, const QString& path) {
+    return writeFileIfAbsent(path, std::nullopt, QByteArrayView(bytes));
 }
 
 QString joinFolderAndFile(const QString& folder, const QString& fileName) {

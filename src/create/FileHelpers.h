@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/FileSystem.h"
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // True when the path exists (anything the file system can report a time for). Never throws.
 bool pathExists(const QString& path);
@@ -13,9 +15,21 @@ bool isDirectory(const QString& path);
 // names a relative path here, as it does for the file system.
 bool isAbsoluteOnDisk(const QString& path);
 
-// Lets pending events run, then writes bytes as a new file at path unless something exists there
-// already, which is then left untouched. The file appears whole or not at all. Throws Failure.
-void writeFileIfAbsent(const QByteArray& bytes, const QString& path);
+enum class WriteOutcome {
+    Written,      // a new file with the bytes
+    KeptExisting, // a regular file was there already and is left as it is
+    NotAFile,     // a folder, FIFO, device, socket or dangling link is in the way; left alone
+};
+
+// Lets pending events run, then writes a new file at path unless something exists there already,
+// which is then left untouched. The bytes are source's when it is there (streamed, so memory stays
+// bounded), else fallback's. The file appears whole or not at all. betweenChunks runs during a
+// long copy. Throws Failure.
+WriteOutcome writeFileIfAbsent(const QString& path,
+                               const std::optional<platform::SourceFile>& source,
+                               QByteArrayView fallback,
+                               const platform::BetweenChunks& betweenChunks = {});
+WriteOutcome writeFileIfAbsent(const QByteArray& bytes, const QString& path);
 
 // folder and fileName joined by exactly one native separator.
 QString joinFolderAndFile(const QString& folder, const QString& fileName);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,6 +57,7 @@ private slots:
         QTest::newRow("folder named like the skin file") << "folder" << false;
         QTest::newRow("skin file elsewhere") << "elsewhere" << false;
         QTest::newRow("link to nothing") << "dangling" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
     }
     void skinFile() {
         QFETCH(QString, setup);
@@ -72,6 +74,9 @@ private slots:
         else if (setup == QLatin1String("dangling"))
             QVERIFY(QDir().mkpath(f.appDir.path() + QStringLiteral("/x")) &&
                     QFile::link(f.appDir.path() + QStringLiteral("/x/gone.cjs"), skinPath));
+        else if (setup == QLatin1String("fifo"))
+            QVERIFY(QDir().mkpath(f.appDir.path() + QStringLiteral("/x")) &&
+                    ::mkfifo(QFile::encodeName(skinPath).constData(), 0600) == 0);
 
         MainWindow form(f.services());
         const QMap<QString, QColor> before = backgrounds(form);
@@ -147,39 +152,72 @@ private slots:
         QVERIFY(qApp->styleSheet().isEmpty());
     }
 
+    // Only a regular file of a sensible size is read; anything else in its place counts as absent
+    // and never holds start-up up.
     void handCursorFile_data() {
         QTest::addColumn<QString>("fixture"); // empty: no file
         QTest::addColumn<bool>("loads");
-        QTest::newRow("no file") << "" << false;
-        QTest::newRow("hand cursor") << "tests/app/fixtures/hand.cur" << true;
-        QTest::newRow("not a cursor") << "tests/app/fixtures/not-a-cursor.cur" << false;
-        QTest::newRow("folder named like the cursor file") << "folder" << false;
+        QTest::addColumn<QList<int>>("labels");
+        QTest::newRow("no file") << "" << false << QList<int>{};
+        QTest::newRow("hand cursor") << "tests/app/fixtures/hand.cur" << true << QList<int>{};
+        QTest::newRow("not a cursor")
+            << "tests/app/fixtures/not-a-cursor.cur" << false << QList<int>{108};
+        QTest::newRow("folder named like the cursor file") << "folder" << false << QList<int>{};
+        QTest::newRow("FIFO") << "fifo" << false << QList<int>{};
+        QTest::newRow("link to /dev/zero") << "zero" << false << QList<int>{};
+        QTest::newRow("a file of 2 MiB") << "huge" << false << QList<int>{108};
     }
     void handCursorFile() {
         QFETCH(QString, fixture);
         QFETCH(bool, loads);
+        QFETCH(QList<int>, labels);
 
         AppFixture f;
-        if (fixture == QLatin1String("folder"))
+        const QString cursorPath = f.appDir.filePath(QStringLiteral("HAND-M.CUR"));
+        if (fixture == QLatin1String("folder")) {
             QVERIFY(QDir(f.appDir.path()).mkdir(QStringLiteral("HAND-M.CUR")));
-        else if (!fixture.isEmpty())
+        } else if (fixture == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(cursorPath).constData(), 0600), 0);
+        } else if (fixture == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cursorPath));
+        } else if (fixture == QLatin1String("huge")) {
+            QFile file(cursorPath);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(2 << 20));
+        } else if (!fixture.isEmpty()) {
             QVERIFY(f.place(fixture, QStringLiteral("HAND-M.CUR")));
+        }
         MainWindow form(f.services());
         form.runStartUp();
 
         QCOMPARE(form.handCursorFromFile(), loads);
+        QCOMPARE(f.dialogs.errorLabels(), labels);
         if (loads) {
             QCOMPARE(form.handCursor().hotSpot(), QPoint(3, 2));
             QCOMPARE(form.handCursor().pixmap().size(), QSize(16, 16));
-            QVERIFY(f.dialogs.messages.empty());
-        } else if (fixture.isEmpty()) {
-            QVERIFY(f.dialogs.messages.empty());
-        } else {
-            QCOMPARE(f.dialogs.errorLabels(), QList<int>{108});
-            // Start-up went on after the report.
-            QCOMPARE(form.templateList()->topLevelItemCount(), 16);
-            QVERIFY(!form.ended());
         }
+        // Start-up went on.
+        QCOMPARE(form.templateList()->topLevelItemCount(), 16);
+        QVERIFY(!form.ended());
+    }
+
+    // The shipped cursor holds the hand at 32 and 64 pixels: a 2x screen gets the larger one at
+    // the same size on screen, with the hotspot on the same spot of the hand.
+    void handCursorAtEachPixelRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("1x") << 1.0 << 32;
+        QTest::newRow("1.25x") << 1.25 << 32;
+        QTest::newRow("2x") << 2.0 << 64;
+        QTest::newRow("3x") << 3.0 << 64;
+    }
+    void handCursorAtEachPixelRatio() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, pixels);
+        const QCursor hand = loadCursorFile(
+            QStringLiteral(QUORVANE_SOURCE_DIR "/resources/icons/HAND-M.CUR"), ratio);
+        QCOMPARE(hand.pixmap().size(), QSize(pixels, pixels));
+        QCOMPARE(hand.pixmap().deviceIndependentSize(), QSizeF(32, 32));
+        QCOMPARE(hand.hotSpot(), QPoint(11, 1));
     }
 
     void brokenCursorFiles_data() {

@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -149,6 +150,7 @@ private:
 constexpr int RiskPot = 13;     // an ordinary template
 constexpr int BusinessPlan = 4; // one of the four taken from TEMP
 constexpr int FinancePotx = 10; // another of them
+constexpr int GreenWave = 12;   // and another
 
 } // namespace
 
@@ -164,7 +166,7 @@ private slots:
     }
 
     // A failure injected at each step that can fail: the labels reported, in order, and whether
-    // the command still went on to the open request.
+    // the command went on to the open request, which it makes only for a file that is there.
     void stepTable_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("position");
@@ -176,19 +178,22 @@ private slots:
         QTest::newRow("TEMP template, no TEMP") << "none" << BusinessPlan << L{} << true << true;
         // The list takes the selection back at once: the create writes the row shown.
         QTest::newRow("selection cleared") << "no selection" << RiskPot << L{} << true << true;
-        QTest::newRow("template bytes") << "bytes" << RiskPot << L{114} << true << false;
-        QTest::newRow("TEMP template, bytes") << "bytes" << BusinessPlan << L{110} << true << false;
-        QTest::newRow("folder refusing files") << "proc" << RiskPot << L{116} << true << false;
+        QTest::newRow("template bytes") << "bytes" << RiskPot << L{114} << false << false;
+        QTest::newRow("TEMP template, bytes")
+            << "bytes" << BusinessPlan << L{110} << false << false;
+        QTest::newRow("folder refusing files") << "proc" << RiskPot << L{116} << false << false;
         QTest::newRow("TEMP template, folder refusing files")
-            << "proc" << BusinessPlan << L{110} << true << false;
-        QTest::newRow("disk full half way") << "size limit" << RiskPot << L{116} << true << false;
+            << "proc" << BusinessPlan << L{110} << false << false;
+        QTest::newRow("disk full half way") << "size limit" << RiskPot << L{116} << false << false;
         QTest::newRow("TEMP template, disk full half way")
-            << "size limit" << FinancePotx << L{110} << true << false;
+            << "size limit" << FinancePotx << L{110} << false << false;
         QTest::newRow("open throws") << "open throws" << RiskPot << L{118} << true << true;
         QTest::newRow("TEMP template, open throws")
             << "open throws" << BusinessPlan << L{112} << true << true;
-        // The answer of the open request is not examined.
-        QTest::newRow("open refused") << "open refused" << RiskPot << L{} << true << true;
+        // A refused open reaches the user at the open's label; the file stays written.
+        QTest::newRow("open refused") << "open refused" << RiskPot << L{118} << true << true;
+        QTest::newRow("TEMP template, open refused")
+            << "open refused" << GreenWave << L{112} << true << true;
     }
     void stepTable() {
         QFETCH(QString, fault);
@@ -351,6 +356,89 @@ private slots:
         QVERIFY(h.dialogs.messages.empty());
         QCOMPARE(h.outEntries(), QStringList{h.fileName(position)});
         QVERIFY(!h.form->isCreating());
+    }
+
+    // Something that is not a file under the template's name is neither written through nor
+    // opened: the user is told, naming the path, and the window goes on working.
+    void targetThatIsNotAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("position");
+        QTest::newRow("folder") << "folder" << RiskPot;
+        QTest::newRow("FIFO") << "fifo" << RiskPot;
+        QTest::newRow("FIFO, TEMP template") << "fifo" << BusinessPlan;
+        QTest::newRow("dangling link") << "dangling" << RiskPot;
+        QTest::newRow("link to a FIFO") << "link to fifo" << GreenWave;
+    }
+    void targetThatIsNotAFile() {
+        QFETCH(QString, kind);
+        QFETCH(int, position);
+        Harness h;
+        h.select(position);
+        const QString target = h.target(position);
+        const QByteArray encoded = QFile::encodeName(target);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(target));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(h.out.filePath(QStringLiteral("gone")), target));
+        else if (kind == QLatin1String("link to fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(h.out.filePath(QStringLiteral("pipe"))).constData(),
+                             0600) == 0 &&
+                    QFile::link(h.out.filePath(QStringLiteral("pipe")), target));
+
+        h.form->createPresentation();
+
+        QVERIFY(h.desktop.openedFiles.isEmpty());
+        QCOMPARE(h.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(h.dialogs.messages[0].text, notAFileText(target));
+        QVERIFY(h.dialogs.messages[0].text.contains(target));
+        QVERIFY(h.dialogs.errorLabels().isEmpty());
+        QFileInfo info(target);
+        QVERIFY(!info.isFile() || info.isSymLink());
+        QVERIFY(!busyPointer() && !h.form->isCreating());
+
+        // Once the way is clear the same create writes the file.
+        QVERIFY(kind == QLatin1String("folder") ? QDir().rmdir(target) : QFile::remove(target));
+        h.dialogs.messages.clear();
+        h.form->createPresentation();
+        QCOMPARE(h.desktop.openedFiles, QStringList{target});
+        QVERIFY(h.dialogs.messages.empty());
+    }
+
+    // A TEMP copy is streamed, not read whole: a copy far larger than the template arrives byte
+    // for byte, and the window keeps painting meanwhile.
+    void largeTemporaryCopyIsStreamed() {
+        Harness h;
+        QTemporaryDir temp;
+        h.temp = temp.path();
+        h.select(BusinessPlan);
+        const QString copy = temp.filePath(h.fileName(BusinessPlan));
+        QByteArray pattern(1 << 20, '\0');
+        for (int i = 0; i < pattern.size(); ++i)
+            pattern[i] = char(i * 7 + i / 4096);
+        {
+            QFile file(copy);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            for (int i = 0; i < 40; ++i)
+                QCOMPARE(file.write(pattern), qint64(pattern.size()));
+        }
+        int paints = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++paints; });
+        ticker.start(0);
+
+        h.form->createPresentation();
+
+        QVERIFY(h.dialogs.messages.empty());
+        QCOMPARE(h.desktop.openedFiles, QStringList{h.target(BusinessPlan)});
+        QFile written(h.target(BusinessPlan));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.size(), qint64(40) * pattern.size());
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(written.read(pattern.size()) == pattern);
+        // Events ran between the chunks (five 8 MiB chunks), not only before the write.
+        QVERIFY2(paints >= 3, qPrintable(QString::number(paints)));
     }
 
     // Which file names are taken from TEMP: exactly the four, with the same letter case.
@@ -517,7 +605,7 @@ private slots:
         QTest::newRow("clicked while the missing-folder message is open")
             << "message" << RiskPot << QList<int>{} << 1 << 0;
         QTest::newRow("clicked while the error dialog is open")
-            << "error" << RiskPot << QList<int>{114} << 1 << 1;
+            << "error" << RiskPot << QList<int>{114} << 1 << 0;
     }
     void nestedClickIsIgnored() {
         QFETCH(QString, when);
@@ -650,7 +738,9 @@ private slots:
         h.form->createPresentation();
 
         QCOMPARE(h.dialogs.errorLabels(), labels);
-        QCOMPARE(h.desktop.openedFiles, QStringList{folder + fileName});
+        // Only a file that was written is opened.
+        QCOMPARE(h.desktop.openedFiles,
+                 labels.isEmpty() ? QStringList{folder + fileName} : QStringList{});
         const QStringList entries =
             QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         if (labels.isEmpty()) {
@@ -700,10 +790,11 @@ private slots:
         QVERIFY(missing.folderMissing);
         QCOMPARE(told, QStringList{MissingFolderText});
 
-        // A request without a selected row fails at each step that needs the template.
+        // A request without a selected row fails at each step that needs the template, and
+        // nothing is opened.
         const CreateCommand::Result none =
             command.run(CreateRequest{store.count(), std::nullopt, out.path(), open});
-        QCOMPARE(reporter.labels, (open ? QList<int>{108, 110, 112} : QList<int>{108, 110}));
+        QCOMPARE(reporter.labels, (QList<int>{108, 110}));
         QVERIFY(!none.path);
     }
 };

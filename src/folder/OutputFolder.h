@@ -6,8 +6,10 @@ namespace platform {
 class Desktop;
 }
 
-// The user's desktop folder followed by the native separator. Throws an invalid-argument Failure
-// when no desktop folder can be located.
+// Where presentations go until the user chooses: the user's desktop folder followed by the native
+// separator, or when that folder does not exist the documents folder, then the home folder. When
+// none exists the desktop folder is named all the same; no folder is created. Throws an
+// invalid-argument Failure when none of them can be located.
 QString defaultOutputFolder(platform::Desktop& desktop);
 
 // The folder picked last in the folder browser, and the output folder field's stored text.

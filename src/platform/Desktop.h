@@ -33,9 +33,9 @@ public:
     virtual std::optional<QString> desktopFolder() = 0;
 
     // The user's documents and home folders, in the same form; whether they exist is for the
-    // caller to check. Not pure, so that stand-ins without them have none.
-    virtual std::optional<QString> documentsFolder() { return std::nullopt; }
-    virtual std::optional<QString> homeFolder() { return std::nullopt; }
+    // caller to check.
+    virtual std::optional<QString> documentsFolder() = 0;
+    virtual std::optional<QString> homeFolder() = 0;
 };
 
 // The content type the desktop gives a file of this name, from the name alone (the two template

@@ -387,3 +387,24 @@ close_message() {
         fail "no message window titled '$APP_TITLE' appeared for $2"
     fi
 }
+
+# Waits for an error dialog that the test expects, photographs it as $1 and closes it; $2 says
+# what it answers, for the failure text. Unlike dismiss_error_dialogs it is no failure.
+expect_error_dialog() {
+    local id
+    if poll 10 window_shown "$ERROR_TITLE"; then
+        id=$(first_window "$ERROR_TITLE")
+        E2E_ERROR_IDS+="$id "
+        shot "$1"
+        press_in_window "$id" Return
+        poll 5 window_gone "$ERROR_TITLE" || fail "the error dialog for $2 did not close on Return"
+    else
+        fail "no error dialog appeared for $2"
+    fi
+}
+
+# Succeeds while the program answers: Help shows its message, which closes again.
+program_answers() {
+    click_at "$HELP_X" "$HELP_Y"
+    close_message "help-$1" "Help ($1)"
+}

@@ -86,6 +86,8 @@ private slots:
 
     void defaultIsTheDesktopWithOneSeparator_data();
     void defaultIsTheDesktopWithOneSeparator();
+    void defaultFallsBackToAFolderThatExists_data();
+    void defaultFallsBackToAFolderThatExists();
     void systemDesktopFolderFollowsTheUsersDirectories_data();
     void systemDesktopFolderFollowsTheUsersDirectories();
 
@@ -133,6 +135,38 @@ void TestOutputFolder::defaultIsTheDesktopWithOneSeparator() {
     RecordingDesktop recorder;
     recorder.desktop = desktop;
     QCOMPARE(defaultOutputFolder(recorder), expected);
+}
+
+void TestOutputFolder::defaultFallsBackToAFolderThatExists_data() {
+    // Which of the three folders exist, and which one the default is; none is ever created.
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("all three") << "desktop documents home"
+                               << "desktop";
+    QTest::newRow("no desktop") << "documents home"
+                                << "documents";
+    QTest::newRow("home only") << "home"
+                               << "home";
+    QTest::newRow("desktop only") << "desktop"
+                                  << "desktop";
+    QTest::newRow("none") << ""
+                          << "desktop";
+}
+
+void TestOutputFolder::defaultFallsBackToAFolderThatExists() {
+    QFETCH(QString, existing);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    RecordingDesktop recorder;
+    recorder.desktop = root.filePath(QStringLiteral("desktop"));
+    recorder.documents = root.filePath(QStringLiteral("documents"));
+    recorder.home = root.filePath(QStringLiteral("home"));
+    for (const QString& name : existing.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QVERIFY(QDir(root.path()).mkdir(name));
+
+    QCOMPARE(defaultOutputFolder(recorder), root.filePath(expected) + QLatin1Char('/'));
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             existing.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 void TestOutputFolder::systemDesktopFolderFollowsTheUsersDirectories_data() {

@@ -56,6 +56,8 @@ public:
     QList<QUrl> openedUrls;
     bool presentationApplication = true;
     std::optional<QString> desktop = QStringLiteral("/home/user/Desktop");
+    std::optional<QString> documents;
+    std::optional<QString> home;
     QString urlError; // non-empty: opening a URL fails with this description
 
     QString openFile(const QString& path, QWidget*) override {
@@ -68,6 +70,8 @@ public:
     }
     bool presentationApplicationAvailable() override { return presentationApplication; }
     std::optional<QString> desktopFolder() override { return desktop; }
+    std::optional<QString> documentsFolder() override { return documents; }
+    std::optional<QString> homeFolder() override { return home; }
 };
 
 class RecordingSkin : public Skin {

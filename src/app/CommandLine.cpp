@@ -116,19 +116,6 @@ std::optional<int> findTemplate(const TemplateStore& store, const QString& name)
     return std::nullopt;
 }
 
-bool windowCanStart(const QStringList& arguments) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (!qEnvironmentVariableIsEmpty(name))
-            return true;
-    return arguments.contains(QStringLiteral("-platform")) ||
-           arguments.contains(QStringLiteral("--platform"));
-#else
-    Q_UNUSED(arguments);
-    return true;
-#endif
-}
-
 std::optional<int> runCommandLine(const QStringList& arguments, const CommandLineServices& services,
                                   QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;

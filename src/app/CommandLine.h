@@ -36,7 +36,3 @@ std::optional<int> findTemplate(const TemplateStore& store, const QString& name)
 // to out, errors to err. Needs a QCoreApplication but no display.
 std::optional<int> runCommandLine(const QStringList& arguments, const CommandLineServices& services,
                                   QTextStream& out, QTextStream& err);
-
-// Whether the window has somewhere to go: on X11 and Wayland desktops a display named in the
-// environment, or a platform chosen with QT_QPA_PLATFORM or -platform. Elsewhere always true.
-bool windowCanStart(const QStringList& arguments);

@@ -259,6 +259,18 @@ void MainWindow::runStartUp() {
         }
     });
 
+    // The first preview is decoded meanwhile too, on the other core; the list step then finds it
+    // in the store's cache, and a failure is met again, and reported, in that step.
+    const TemplateStore& store = services_.store;
+    std::future<void> firstPreview =
+        std::async(std::launch::async, [&store, ratio = previewRatio()] {
+            try {
+                if (store.count() > 0)
+                    store.thumbnail(1, ratio);
+            } catch (...) {
+            }
+        });
+
     StepRunner steps(ErrorLocation::StartUp, *errorDialog_);
     steps.run(100, [&] { applySkin(); });
     steps.run(104, [&] { setWindowTitle(ProductName); });
@@ -266,6 +278,7 @@ void MainWindow::runStartUp() {
     steps.run(104, [&] { setApplicationTitleFromProductName(); });
     loadHandCursor(steps);
     steps.run(110, [&] { openHomePageAtRandom(services_.desktop, services_.draw); });
+    firstPreview.wait();
     fillTemplateList(steps);
     steps.run(142, [&] { fillFolderField(); });
     steps.run(144, [&] { checkPresentationApplication(probe.get()); });

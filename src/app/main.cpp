@@ -22,25 +22,26 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
     const TemplateStore store;
 
-    // The command line is answered before anything needs a display; only the window does.
-    std::optional<int> exitCode;
-    {
+    // Options are answered before anything needs a display; only the window does. A plain start
+    // goes straight to the window.
+    QStringList arguments;
+    if (argc > 1) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(programName());
         QCoreApplication::setApplicationVersion(programVersion());
         QTextStream out(stdout);
         QTextStream err(stderr);
-        exitCode = runCommandLine(QCoreApplication::arguments(), {store, *desktop, tempVariable},
-                                  out, err);
-        // Qt would abort without a display; a terminal user gets a word instead.
-        if (!exitCode && !windowCanStart(QCoreApplication::arguments())) {
-            err << programName() << ": no display to show the window on; '" << programName()
-                << " --help' lists what works without one.\n";
-            exitCode = ExitCode::Failed;
-        }
+        arguments = QCoreApplication::arguments();
+        if (const std::optional<int> exitCode =
+                runCommandLine(arguments, {store, *desktop, tempVariable}, out, err))
+            return *exitCode;
     }
-    if (exitCode)
-        return *exitCode;
+    // Qt would abort without a display; a terminal user gets a word instead.
+    if (!platform::windowSystemReachable(arguments)) {
+        QTextStream(stderr) << programName() << ": no display to show the window on; '"
+                            << programName() << " --help' lists what works without one.\n";
+        return ExitCode::Failed;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <memory>
 #include <optional>
@@ -43,5 +44,10 @@ public:
 QString contentTypeForName(const QString& fileName);
 
 std::unique_ptr<Desktop> makeSystemDesktop();
+
+// Whether a window has somewhere to go: on X11 and Wayland desktops a display named in the
+// environment, or a platform chosen with QT_QPA_PLATFORM or -platform among the arguments.
+// Windows always has one.
+bool windowSystemReachable(const QStringList& arguments);
 
 } // namespace platform

@@ -134,6 +134,14 @@ public:
 
 } // namespace
 
+bool windowSystemReachable(const QStringList& arguments) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
+}
+
 std::unique_ptr<Desktop> makeSystemDesktop() {
     return std::make_unique<LinuxDesktop>();
 }

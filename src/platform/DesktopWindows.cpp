@@ -123,6 +123,10 @@ public:
 
 } // namespace
 
+bool windowSystemReachable(const QStringList&) {
+    return true;
+}
+
 std::unique_ptr<Desktop> makeSystemDesktop() {
     return std::make_unique<WindowsDesktop>();
 }

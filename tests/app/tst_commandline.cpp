@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "catalogue/DisplayName.h"
+#include "platform/Desktop.h"
 #include "support/Fakes.h"
 #include <QCoreApplication>
 #include <QProcess>
@@ -195,6 +196,9 @@ private slots:
         QFETCH(QString, variable);
         QFETCH(QStringList, arguments);
         QFETCH(bool, canStart);
+#ifdef Q_OS_WIN
+        QSKIP("Windows always has a window system");
+#endif
         const QList<QByteArray> names{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
         QMap<QByteArray, QByteArray> saved;
         for (const QByteArray& name : names) {
@@ -204,7 +208,8 @@ private slots:
         }
         if (!variable.isEmpty())
             qputenv(variable.toLatin1(), "somewhere");
-        const bool result = windowCanStart(QStringList{QStringLiteral("quorvane")} + arguments);
+        const bool result =
+            platform::windowSystemReachable(QStringList{QStringLiteral("quorvane")} + arguments);
         for (const QByteArray& name : names)
             qunsetenv(name);
         for (auto it = saved.cbegin(); it != saved.cend(); ++it)

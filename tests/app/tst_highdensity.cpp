@@ -94,12 +94,13 @@ private slots:
             {s.desktop, s.dialogs, store, s.skin, s.draw, s.applicationFolder, s.tempFolder});
         form.runStartUp();
         form.templateList()->setCurrentItem(form.templateList()->topLevelItem(4));
-        QCOMPARE(store.asked, (QList<qreal>{2.0, 2.0}));
+        // Row 1 decoded ahead while the window is built, then taken for the preview; then row 5.
+        QCOMPARE(store.asked, (QList<qreal>{2.0, 2.0, 2.0}));
         // On another screen the picture is asked for again.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         emit form.windowHandle()->screenChanged(form.screen());
-        QCOMPARE(store.asked, (QList<qreal>{2.0, 2.0, 2.0}));
+        QCOMPARE(store.asked, (QList<qreal>{2.0, 2.0, 2.0, 2.0}));
     }
 
     // The view on a 2x screen (the whole test runs at QT_SCALE_FACTOR=2): the picture covers from

@@ -48,29 +48,6 @@ bool canStart(GAppInfo* app) {
     return ok;
 }
 
-// Only an existing regular file is handed to an application: a folder, FIFO, device, socket or
-// dangling link under a template's name is the user's to sort out, and is named in the reason.
-QString refuseUnlessRegularFile(const QString& path) {
-    const QString shown = QDir::toNativeSeparators(path);
-    try {
-        switch (pathKind(path)) {
-        case PathKind::RegularFile:
-            return {};
-        case PathKind::Missing:
-            return QStringLiteral("Cannot open %1: there is no such file").arg(shown);
-        case PathKind::Directory:
-            return QStringLiteral("Cannot open %1: it is a folder, not a file").arg(shown);
-        case PathKind::Other:
-            break;
-        }
-        return QStringLiteral("Cannot open %1: it is not a regular file (a pipe, device, socket "
-                              "or broken link)")
-            .arg(shown);
-    } catch (const Failure& failure) {
-        return failure.description();
-    }
-}
-
 std::optional<QString> standardFolder(QStandardPaths::StandardLocation location) {
     const QString folder = QStandardPaths::writableLocation(location);
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
@@ -82,7 +59,7 @@ class LinuxDesktop final : public Desktop {
 public:
     QString openFile(const QString& path, QWidget*) override {
         const QString shown = QDir::toNativeSeparators(path);
-        if (const QString refused = refuseUnlessRegularFile(path); !refused.isEmpty())
+        if (const QString refused = reasonNotToOpen(path); !refused.isEmpty())
             return refused;
         const QString type = contentTypeForName(path);
         GObjectPtr<GAppInfo> app{g_app_info_get_default_for_type(type.toUtf8().constData(), FALSE)};

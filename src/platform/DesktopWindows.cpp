@@ -2,6 +2,7 @@
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/SettingsFormat.h"
+#include "platform/WindowsErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,40 +20,6 @@ constexpr const char* TemplateTypes[] = {
     "application/vnd.ms-powerpoint",
     "application/vnd.openxmlformats-officedocument.presentationml.template",
 };
-
-QString describe(DWORD error) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    const QString description =
-        text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("Error %1").arg(error);
-    LocalFree(text);
-    return description;
-}
-
-// Only an existing regular file is handed to an application: a folder, FIFO, device, socket or
-// dangling link under a template's name is the user's to sort out, and is named in the reason.
-QString refuseUnlessRegularFile(const QString& path) {
-    const QString shown = QDir::toNativeSeparators(path);
-    try {
-        switch (pathKind(path)) {
-        case PathKind::RegularFile:
-            return {};
-        case PathKind::Missing:
-            return QStringLiteral("Cannot open %1: there is no such file").arg(shown);
-        case PathKind::Directory:
-            return QStringLiteral("Cannot open %1: it is a folder, not a file").arg(shown);
-        case PathKind::Other:
-            break;
-        }
-        return QStringLiteral("Cannot open %1: it is not a regular file (a pipe, device, socket "
-                              "or broken link)")
-            .arg(shown);
-    } catch (const Failure& failure) {
-        return failure.description();
-    }
-}
 
 std::optional<QString> knownFolder(REFKNOWNFOLDERID id) {
     PWSTR path = nullptr;
@@ -73,7 +40,7 @@ public:
         if (path.contains(QChar(0)))
             return QStringLiteral("%1 could not be opened: %2")
                 .arg(shown, describe(ERROR_INVALID_NAME));
-        if (const QString refused = refuseUnlessRegularFile(path); !refused.isEmpty())
+        if (const QString refused = reasonNotToOpen(path); !refused.isEmpty())
             return refused;
         const std::wstring file = shown.toStdWString();
         // The shell picks the application by the extension; it does not read the file.

@@ -35,6 +35,11 @@ enum class PathKind {
 // a name too long, a NUL in the path).
 PathKind pathKind(const QString& path);
 
+// Why path must not be handed to an application: nothing is there, or not a regular file (a folder,
+// FIFO, device, socket or dangling link), or it cannot be examined; the reason names the path.
+// The empty text for a regular file.
+QString reasonNotToOpen(const QString& path);
+
 enum class FinalLink { Follow, Refuse };
 
 // The content of an optional file. Nothing when there is no regular file at path: a FIFO, folder,

@@ -1,4 +1,5 @@
 #include "platform/FileSystem.h"
+#include "platform/WindowsErrors.h"
 
 #include "common/Failure.h"
 #include <QDir>
@@ -22,17 +23,6 @@ constexpr qint64 BufferBytes = qint64(1) << 20;
 // Enough characters for a random part of 20 bits; the marker is ".~qv".
 constexpr qsizetype ShortestTemporaryName = 9;
 constexpr qsizetype LongestTemporaryName = 24;
-
-QString describe(DWORD error) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    const QString description =
-        text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("Error %1").arg(error);
-    LocalFree(text);
-    return description;
-}
 
 [[noreturn]] void fail(DWORD error) {
     throw Failure(describe(error));

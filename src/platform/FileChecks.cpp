@@ -1,0 +1,31 @@
+#include "platform/FileSystem.h"
+
+#include "common/Failure.h"
+#include <QDir>
+
+namespace platform {
+
+// Only an existing regular file is handed to an application: a folder, FIFO, device, socket or
+// dangling link under a template's name is the user's to sort out, and is named in the reason.
+QString reasonNotToOpen(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    try {
+        switch (pathKind(path)) {
+        case PathKind::RegularFile:
+            return {};
+        case PathKind::Missing:
+            return QStringLiteral("Cannot open %1: there is no such file").arg(shown);
+        case PathKind::Directory:
+            return QStringLiteral("Cannot open %1: it is a folder, not a file").arg(shown);
+        case PathKind::Other:
+            break;
+        }
+        return QStringLiteral("Cannot open %1: it is not a regular file (a pipe, device, socket "
+                              "or broken link)")
+            .arg(shown);
+    } catch (const Failure& failure) {
+        return failure.description();
+    }
+}
+
+} // namespace platform

@@ -1,6 +1,7 @@
 #include "app/Appearance.h"
 
 #include "common/Failure.h"
+#include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include <QApplication>
 #include <QBuffer>
@@ -96,9 +97,10 @@ QCursor loadCursorFile(const QString& path, qreal devicePixelRatio) {
     QPixmap picture = QPixmap::fromImage(image);
     const qreal scale = qreal(image.width()) / width(0);
     if (chosen > 0 && scale > 1) {
-        // Drawn at the first picture's size in device-independent pixels, as is the hotspot.
+        // Drawn at the first picture's size in device-independent pixels; the hotspot goes in the
+        // unit the window system takes.
         picture.setDevicePixelRatio(scale);
-        if (hotspot.x() >= 0)
+        if (hotspot.x() >= 0 && !platform::cursorHotspotInPicturePixels())
             hotspot = QPoint(qRound(hotspot.x() / scale), qRound(hotspot.y() / scale));
     }
     return QCursor(picture, hotspot.x(), hotspot.y());

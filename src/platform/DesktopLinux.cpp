@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 // GLib uses "signals" as a field name, which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -117,6 +118,10 @@ bool windowSystemReachable(const QStringList& arguments) {
             return true;
     return arguments.contains(QStringLiteral("-platform")) ||
            arguments.contains(QStringLiteral("--platform"));
+}
+
+bool cursorHotspotInPicturePixels() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 std::unique_ptr<Desktop> makeSystemDesktop() {

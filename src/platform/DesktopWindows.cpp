@@ -94,6 +94,10 @@ bool windowSystemReachable(const QStringList&) {
     return true;
 }
 
+bool cursorHotspotInPicturePixels() {
+    return false;
+}
+
 std::unique_ptr<Desktop> makeSystemDesktop() {
     return std::make_unique<WindowsDesktop>();
 }

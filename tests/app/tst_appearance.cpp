@@ -5,6 +5,7 @@
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"
+#include "platform/Desktop.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -217,7 +218,9 @@ private slots:
             QStringLiteral(QUORVANE_SOURCE_DIR "/resources/icons/HAND-M.CUR"), ratio);
         QCOMPARE(hand.pixmap().size(), QSize(pixels, pixels));
         QCOMPARE(hand.pixmap().deviceIndependentSize(), QSizeF(32, 32));
-        QCOMPARE(hand.hotSpot(), QPoint(11, 1));
+        // X11 takes the hotspot in the picture's pixels, other systems in the window's units.
+        const int unit = pixels == 64 && platform::cursorHotspotInPicturePixels() ? 2 : 1;
+        QCOMPARE(hand.hotSpot(), QPoint(11, 1) * unit);
     }
 
     void brokenCursorFiles_data() {

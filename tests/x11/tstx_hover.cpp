@@ -50,8 +50,11 @@ class HoverOnX11 : public QObject {
         QTest::qWait(150);
     }
 
+    // The shipped hand: 32 pixels with the hotspot at (11, 1), or on a screen of pixel ratio 2
+    // (the test runs a second time with QT_SCALE_FACTOR=2) its 64 pixel picture, hotspot doubled.
     static bool isHand(const ShownCursor& c) {
-        return c.width == 32 && c.xhot == 11 && c.yhot == 1;
+        const int ratio = qRound(qApp->devicePixelRatio());
+        return c.width == 32 * ratio && c.xhot == 11 * ratio && c.yhot == 1 * ratio;
     }
 
 private slots:
@@ -91,7 +94,13 @@ private slots:
         for (QPushButton* button : {form.createButton(), form.helpButton(), form.browseButton()}) {
             moveTo(&form, background);
             moveTo(button);
-            QVERIFY2(isHand(shownCursor()), qPrintable(button->objectName()));
+            const ShownCursor c = shownCursor();
+            QVERIFY2(isHand(c), qPrintable(QStringLiteral("%1: %2x%3 at %4,%5")
+                                               .arg(button->objectName())
+                                               .arg(c.width)
+                                               .arg(c.height)
+                                               .arg(c.xhot)
+                                               .arg(c.yhot)));
         }
 
         // Leaving a button for any other control brings that control's own pointer back.

@@ -1,6 +1,11 @@
 # Desktop integration and the Debian package. Included at the end of the top-level CMakeLists.txt,
 # after src/ has installed the program into QUORVANE_INSTALL_PKGLIBDIR.
-# Linux only: on Windows the program and its optional files stay together in bin/.
+# On Windows the program and its optional files stay together in bin/, and the installer is made
+# by packaging/Windows.cmake.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/Windows.cmake)
+    return()
+endif()
 if(NOT (UNIX AND NOT APPLE))
     return()
 endif()

@@ -1,0 +1,155 @@
+# Shared helpers of the Windows end-to-end runs: each gets a fresh Wine prefix and a private home
+# (Wine links the user's Desktop to $HOME), starts Windows programs in the X server of DISPLAY and
+# looks at their windows with xdotool.
+# Usage from a test script:   source lib.sh "$@"   (arguments: see each script)
+# shellcheck shell=bash disable=SC2034  # the constants are used by the test scripts
+
+set -euo pipefail
+
+readonly MAIN_TITLE="Quorvane Talsive Grendol Moquet Ossely Vantrice"
+readonly APP_TITLE="Quorvane Talsive Grendol Moquet Ossely"
+readonly SETTINGS_KEY='HKCU\Software\Kestravon\Quorvane Talsive Grendol Moquet Ossely Vantrice'
+# What the program probes for (src/platform/DesktopWindows.cpp) and the stand-in's class.
+readonly PROG_ID="PowerPoint.Application"
+readonly STANDIN_CLSID="{6F1D2C3E-8A4B-4E57-9C1D-5B7E0A9F4C21}"
+
+W_NAME=$(basename "$0" .sh)
+if [ -z "${DISPLAY:-}" ]; then
+    echo "FAIL: $W_NAME needs an X server (scripts/test-windows runs it under Xvfb)" >&2
+    exit 1
+fi
+
+W_TMP=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-wine-$W_NAME.XXXXXX")
+readonly W_TMP
+# Screenshots go to W_SHOTS_DIR/<script name> when set (kept), else with the prefix.
+if [ -n "${W_SHOTS_DIR:-}" ]; then SHOTS="$W_SHOTS_DIR/$W_NAME"; else SHOTS="$W_TMP/shots"; fi
+readonly SHOTS
+mkdir -p "$SHOTS" "$W_TMP/home"
+export HOME="$W_TMP/home"
+export WINEPREFIX="$W_TMP/prefix"
+export WINEDEBUG=-all
+# No prompts for Mono or Gecko; no menu entries or file types leak into the Linux desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+export WINEQT_FORCE_STDERR_LOGGING=1
+unset WINEPATH
+# The Wine user's folders, seen from Linux.
+W_USER_DIR=""
+
+W_FAILURES=0
+fail() {
+    echo "FAIL: $*" >&2
+    W_FAILURES=$((W_FAILURES + 1))
+    shot "failure-$W_FAILURES"
+}
+note() { echo "--- $*"; }
+
+# shellcheck disable=SC2317  # called by the trap
+w_cleanup() {
+    local rc=$?
+    # Only this run's own prefix: its wineserver must not outlive the X server it talks to.
+    wineserver -k 2>/dev/null || true
+    if [ "$rc" -ne 0 ] || [ -n "${W_KEEP:-}" ]; then
+        echo "prefix, screenshots and logs kept in $W_TMP" >&2
+    else
+        rm -rf "$W_TMP"
+    fi
+}
+trap w_cleanup EXIT
+trap 'exit 130' INT TERM
+
+finish() {
+    if [ "$W_FAILURES" -ne 0 ]; then
+        echo "$W_NAME: $W_FAILURES check(s) failed" >&2
+        exit 1
+    fi
+    echo "$W_NAME: all checks passed"
+    exit 0
+}
+
+# Makes the fresh prefix. Wine has no Arial; Liberation Sans has its metrics.
+make_prefix() {
+    wineboot -i >"$W_TMP/wineboot.log" 2>&1
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
+        /d "Liberation Sans" /f >/dev/null 2>&1
+    W_USER_DIR="$WINEPREFIX/drive_c/users/$(id -un)"
+    [ -d "$W_USER_DIR" ] || { echo "FAIL: no Wine user folder $W_USER_DIR" >&2; exit 1; }
+}
+
+# Linux path of a Windows path on drive C:.
+unix_path() {
+    local p=${1#[Cc]:}
+    p=${p//\\//}
+    echo "$WINEPREFIX/drive_c$p"
+}
+
+# Registers the stand-in automation server at the Windows path SERVER under the probed ProgID.
+register_com_server() {
+    wine reg add "HKCR\\$PROG_ID\\CLSID" /ve /d "$STANDIN_CLSID" /f >/dev/null 2>&1
+    wine reg add "HKCR\\CLSID\\$STANDIN_CLSID" /ve /d "Presentation stand-in" /f >/dev/null 2>&1
+    wine reg add "HKCR\\CLSID\\$STANDIN_CLSID\\LocalServer32" /ve /d "\"$1\"" /f >/dev/null 2>&1
+    wine reg add "HKCR\\CLSID\\$STANDIN_CLSID\\ProgID" /ve /d "$PROG_ID" /f >/dev/null 2>&1
+}
+
+# Registers the stand-in application at the Windows path OPENER for .pot and .potx.
+register_opener() {
+    local ext
+    wine reg add 'HKCR\QuorvaneTest.Presentation\shell\open\command' /ve \
+        /d "\"$1\" \"%1\"" /f >/dev/null 2>&1
+    for ext in .pot .potx; do
+        wine reg add "HKCR\\$ext" /ve /d QuorvaneTest.Presentation /f >/dev/null 2>&1
+    done
+}
+
+# reg_value KEY NAME: the data of a string value, or nothing.
+reg_value() {
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$2 *REG_SZ *//p"
+}
+
+# --- waiting, looking, typing ----------------------------------------------------------------
+
+poll() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.2
+    done
+}
+
+shot() { import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
+
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+first_window() {
+    local ids
+    ids=$(windows_named "$1")
+    echo "${ids%%$'\n'*}"
+}
+window_shown() { [ -n "$(windows_named "$1")" ]; }
+window_gone() { [ -z "$(windows_named "$1")" ]; }
+
+press_in_window() {
+    local id=$1
+    shift
+    xdotool mousemove --window "$id" 10 10 2>/dev/null || true
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --delay 50 "$@"
+}
+
+W_APP_PID=""
+# start_program EXE [ARGS...]: starts a Windows program in the background.
+start_program() {
+    wine "$@" >>"$W_TMP/program.log" 2>&1 &
+    W_APP_PID=$!
+}
+program_running() { [ -n "$W_APP_PID" ] && kill -0 "$W_APP_PID" 2>/dev/null; }
+program_ended() { ! program_running; }
+stop_program() {
+    if program_running; then
+        kill "$W_APP_PID" 2>/dev/null || true
+        poll 5 program_ended || kill -9 "$W_APP_PID" 2>/dev/null || true
+    fi
+    [ -z "$W_APP_PID" ] || wait "$W_APP_PID" 2>/dev/null || true
+    W_APP_PID=""
+}

@@ -44,10 +44,10 @@ QMap<QString, QColor> backgrounds(MainWindow& form) {
 class AppearanceTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
 
 private slots:
-    void initTestCase() { isolateSettings(settingsDir_); }
+    void initTestCase() { QVERIFY(settings_.start()); }
     void cleanup() { qApp->setStyleSheet(QString()); }
 
     void skinFile_data() {

@@ -21,11 +21,11 @@ const QString FormLoadLocation = QStringLiteral("in Quorvane2021/08/31.Form1.For
 class ErrorReportingTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
 
 private slots:
     void initTestCase() {
-        isolateSettings(settingsDir_);
+        QVERIFY(settings_.start());
         // Before anything sets it, the title is the project's stored one, with its final blank.
         QCOMPARE(applicationTitle(), QStringLiteral("Quorvane Talsive Grendol Moquet Ossely "));
         QCOMPARE(initialApplicationTitle(), applicationTitle());

@@ -51,10 +51,10 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
 class LayoutTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
 
 private slots:
-    void initTestCase() { isolateSettings(settingsDir_); }
+    void initTestCase() { QVERIFY(settings_.start()); }
 
     // Positions and sizes in twips, relative to the container, 15 twips to a pixel.
     void geometry_data() {
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         f.dialogs.messages.clear();
         form.folderEdit()->setText(QStringLiteral("/somewhere/typed"));
-        const QMap<QString, QByteArray> settingsBefore = snapshot(settingsDir_.path());
+        const QMap<QString, QString> settingsBefore = settings_.contents();
         const QMap<QString, QByteArray> appBefore = snapshot(f.appDir.path());
 
         QTest::mouseClick(form.helpButton(), Qt::LeftButton);
@@ -239,7 +239,7 @@ private slots:
             QCOMPARE(m.icon, platform::MessageIcon::None);
         }
         QCOMPARE(form.folderEdit()->text(), QStringLiteral("/somewhere/typed"));
-        QCOMPARE(snapshot(settingsDir_.path()), settingsBefore);
+        QCOMPARE(settings_.contents(), settingsBefore);
         QCOMPARE(snapshot(f.appDir.path()), appBefore);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(f.desktop.openedFiles.isEmpty() && f.desktop.openedUrls.isEmpty());

@@ -85,10 +85,10 @@ struct StartupFixture : AppFixture {
 class StartupTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
 
 private slots:
-    void initTestCase() { isolateSettings(settingsDir_); }
+    void initTestCase() { QVERIFY(settings_.start()); }
     void init() { setApplicationTitle(initialApplicationTitle()); }
 
     void presentationApplicationProbe_data() {
@@ -289,12 +289,7 @@ private slots:
         MainWindow form(f.services());
         QVERIFY(form.start());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QString settingsFile = settingsFilePath(SettingsApplication, ProductName);
-        auto contents = [&] {
-            QFile file(settingsFile);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
-        const QByteArray before = contents();
+        const QMap<QString, QString> before = settings_.contents();
 
         QEventLoop loop;
         QTimer::singleShot(0, &form, [&] { form.close(); });
@@ -303,7 +298,7 @@ private slots:
 
         QVERIFY(!form.isVisible());
         QVERIFY(f.dialogs.messages.empty());
-        QCOMPARE(contents(), before);
+        QCOMPARE(settings_.contents(), before);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 #include "common/Texts.h"
 #include "support/Fakes.h"
+#include "support/SettingsSandbox.h"
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSettings>
@@ -89,13 +90,11 @@ private slots:
     void failingThumbnailIsReportedAndStartUpGoesOn();
 
 private:
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
 };
 
 void TestCatalogueList::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    QVERIFY(settings_.start());
 }
 
 void TestCatalogueList::fillListsEveryEntryInStoreOrder() {

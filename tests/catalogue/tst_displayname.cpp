@@ -1,4 +1,5 @@
 #include "catalogue/DisplayName.h"
+#include "support/SettingsSandbox.h"
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -12,13 +13,11 @@ private slots:
     void displayName();
 
 private:
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
 };
 
 void TestDisplayName::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    QVERIFY(settings_.start());
 }
 
 void TestDisplayName::displayName_data() {

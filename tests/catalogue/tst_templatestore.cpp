@@ -1,5 +1,6 @@
-#include "common/Failure.h"
 #include "catalogue/TemplateStore.h"
+#include "common/Failure.h"
+#include "support/SettingsSandbox.h"
 #include <QFile>
 #include <QResource>
 #include <QSettings>
@@ -30,13 +31,11 @@ private slots:
     void recordWithoutEmbeddedDataFails();
 
 private:
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
 };
 
 void TestTemplateStore::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    QVERIFY(settings_.start());
     QCOMPARE(TemplateStore().count(), 16);
 }
 

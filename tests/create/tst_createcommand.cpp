@@ -8,6 +8,7 @@
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "support/Fakes.h"
+#include "support/SettingsSandbox.h"
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -157,13 +158,10 @@ constexpr int GreenWave = 12;   // and another
 class CreateCommandTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    void initTestCase() { QVERIFY(settings_.start()); }
 
     // A failure injected at each step that can fail: the labels reported, in order, and whether
     // the command went on to the open request, which it makes only for a file that is there.

@@ -4,6 +4,7 @@
 #include "common/Failure.h"
 #include "create/FileHelpers.h"
 #include "platform/FileSystem.h"
+#include "support/SettingsSandbox.h"
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -55,15 +56,12 @@ QString longName(int bytes) {
 class FileHelpersTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
     std::unique_ptr<QTemporaryDir> dir_;
     QString at(const QString& name) const { return dir_->filePath(name); }
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    void initTestCase() { QVERIFY(settings_.start()); }
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());

@@ -173,6 +173,9 @@ void TestFolderBrowser::pickerFailureIsReportedAtLine100() {
 }
 
 void TestFolderBrowser::failedStoreStillSetsTheField() {
+#ifdef Q_OS_WIN
+    QSKIP("blocks the INI store's folder with a file; the registry has no folder to block");
+#endif
     Fixture fx;
     MainWindow form(fx.services());
     form.runStartUp();

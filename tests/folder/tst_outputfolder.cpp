@@ -6,6 +6,7 @@
 #include "common/Failure.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
+#include "platform/SettingsFormat.h"
 #include "support/Fakes.h"
 #include "support/SettingsSandbox.h"
 #include <QApplication>
@@ -346,7 +347,7 @@ void TestOutputFolder::everyChangeOfTheFieldIsStored() {
     QCOMPARE(stored, expectedStored);
 
     // Another reader of the same file, and the next start, see the last text; no separator added.
-    QSettings again(settingsFile(), QSettings::IniFormat);
+    QSettings again(settingsFile(), platform::settingsFormat());
     QCOMPARE(again.value(OutputFolderKey).toString(), QStringLiteral("/by/program"));
     Fixture next;
     MainWindow nextForm(next.services());

@@ -1,8 +1,11 @@
 // The settings store: per-user values that round-trip exactly, reach the disk before a write
 // returns, are shared with other running copies, and whose failed writes never stop the program.
+// Linux keeps them in an INI file, Windows in the current user's registry; the cases about the
+// file run on Linux only, the registry's on Windows only.
 
 #include "app/AppInfo.h"
 #include "folder/Settings.h"
+#include "platform/SettingsFormat.h"
 #include "support/SettingsSandbox.h"
 #include <QDir>
 #include <QFile>
@@ -15,21 +18,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace {
 
 const QString Key = QStringLiteral("Output Folder");
 
 // Set in a copy of this executable that acts as a second running program: it reads or writes one
-// setting in the settings folder it is given and ends.
+// setting in the settings store it is given (SettingsSandbox::path()) and ends.
 const char* const ChildMode = "QUORVANE_SETTINGS_CHILD";
 const char* const ChildDir = "QUORVANE_SETTINGS_DIR";
 const char* const ChildOut = "QUORVANE_SETTINGS_OUT"; // the test log has stdout
 
 [[noreturn]] void runAsChild(const QByteArray& mode) {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable(ChildDir));
+    if (!SettingsSandbox::adopt(qEnvironmentVariable(ChildDir)))
+        std::_Exit(4);
     QFile in;
     QFile out(qEnvironmentVariable(ChildOut));
     if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
@@ -52,12 +59,13 @@ struct ChildResult {
     QString value;
 };
 
-ChildResult runChild(const char* mode, const QString& settingsDir, const QString& input = {}) {
+ChildResult runChild(const char* mode, const QString& store, const QString& input = {}) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(ChildMode), QString::fromLatin1(mode));
-    env.insert(QString::fromLatin1(ChildDir), settingsDir);
-    const QString outFile = settingsDir + QStringLiteral(".out");
+    env.insert(QString::fromLatin1(ChildDir), store);
+    static const QTemporaryDir scratch;
+    const QString outFile = scratch.filePath(QStringLiteral("child.out"));
     QFile::remove(outFile);
     env.insert(QString::fromLatin1(ChildOut), outFile);
     child.setProcessEnvironment(env);
@@ -88,10 +96,12 @@ void countSettingsWarnings(QtMsgType type, const QMessageLogContext& context, co
     previousHandler(type, context, msg);
 }
 
+#ifndef Q_OS_WIN
 ino_t inodeOf(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
+#endif
 
 } // namespace
 
@@ -109,6 +119,7 @@ private slots:
     void storedEmptyTextReadsAsTheDefault();
     void writingAgainReplacesTheValue();
     void storeLivesInTheUsersFolderAndIsReplacedWhole();
+    void storeLivesInTheCurrentUsersRegistry();
     void otherRunningCopiesShareTheValues();
     void damagedStoreFileTakesNewValues();
     void failedWriteIsLoggedOnceAndNeverStopsTheProgram();
@@ -167,7 +178,7 @@ void TestSettings::valuesRoundTripExactly() {
     QCOMPARE(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>")),
              value);
     // What reached the disk: another object over the same file, and another process.
-    QSettings again(file(), QSettings::IniFormat);
+    QSettings again(file(), platform::settingsFormat());
     QCOMPARE(again.value(Key).toString(), value);
     const ChildResult child = runChild("read", dir());
     QVERIFY(child.ok);
@@ -220,6 +231,9 @@ void TestSettings::writingAgainReplacesTheValue() {
 }
 
 void TestSettings::storeLivesInTheUsersFolderAndIsReplacedWhole() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps settings in the registry: no folder, file or inode to look at");
+#else
     // Per user: under the user-scope folder, apart from other applications' settings.
     QVERIFY2(file().startsWith(dir() + QLatin1Char('/')), qPrintable(file()));
     QVERIFY(file().contains(QLatin1String("/Kestravon/")));
@@ -244,6 +258,26 @@ void TestSettings::storeLivesInTheUsersFolderAndIsReplacedWhole() {
     writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two"));
     QVERIFY(inodeOf(file()) != stored);
     QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/two"));
+#endif
+}
+
+void TestSettings::storeLivesInTheCurrentUsersRegistry() {
+#ifndef Q_OS_WIN
+    QSKIP("Windows only: Linux keeps settings in an INI file");
+#else
+    // Per user, under the vendor's key, apart from other applications' settings.
+    const QString productKey = QStringLiteral("Software\\Kestravon\\") + ProductName;
+    QCOMPARE(file(), QStringLiteral("\\HKEY_CURRENT_USER\\") + productKey);
+
+    // There when the call returns, as a plain string another program reads without Qt.
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("C:\\Users\\ana\\"));
+    wchar_t data[64] = {};
+    DWORD size = sizeof data;
+    QCOMPARE(RegGetValueW(HKEY_CURRENT_USER, productKey.toStdWString().c_str(),
+                          Key.toStdWString().c_str(), RRF_RT_REG_SZ, nullptr, data, &size),
+             LSTATUS(ERROR_SUCCESS));
+    QCOMPARE(QString::fromWCharArray(data), QStringLiteral("C:\\Users\\ana\\"));
+#endif
 }
 
 void TestSettings::otherRunningCopiesShareTheValues() {
@@ -260,6 +294,9 @@ void TestSettings::otherRunningCopiesShareTheValues() {
 }
 
 void TestSettings::damagedStoreFileTakesNewValues() {
+#ifdef Q_OS_WIN
+    QSKIP("a damaged settings file is an INI-store case; the registry has no file to damage");
+#else
     settingsWarnings = 0;
     previousHandler = qInstallMessageHandler(countSettingsWarnings);
     auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
@@ -276,9 +313,13 @@ void TestSettings::damagedStoreFileTakesNewValues() {
     QVERIFY(child.ok);
     QCOMPARE(child.value, QStringLiteral("/after/damage/"));
     QCOMPARE(settingsWarnings, 0);
+#endif
 }
 
 void TestSettings::failedWriteIsLoggedOnceAndNeverStopsTheProgram() {
+#ifdef Q_OS_WIN
+    QSKIP("a blocked settings file is an INI-store case; the registry has no file to block");
+#else
     const QString appFolder = QFileInfo(file()).absolutePath();
     settingsWarnings = 0;
     previousHandler = qInstallMessageHandler(countSettingsWarnings);
@@ -311,6 +352,7 @@ void TestSettings::failedWriteIsLoggedOnceAndNeverStopsTheProgram() {
     const ChildResult recovered = runChild("read", dir());
     QVERIFY(recovered.ok);
     QCOMPARE(recovered.value, QStringLiteral("/abcd"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

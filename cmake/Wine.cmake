@@ -23,4 +23,7 @@ set(QUORVANE_WINE_ENVIRONMENT
     # leak into the Linux desktop.
     "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe="
     # Qt Test and qDebug output reaches the terminal only this way under Wine.
-    "WINEQT_FORCE_STDERR_LOGGING=1")
+    "WINEQT_FORCE_STDERR_LOGGING=1"
+    # The offscreen platform reads fonts from a folder (by default Qt's lib/fonts, which has
+    # none): Liberation, with Arial's metrics (fonts-liberation2).
+    "WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2")

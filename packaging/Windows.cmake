@@ -31,6 +31,10 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 set(CPACK_GENERATOR NSIS)
+# A 64-bit installer for a 64-bit program, from the amd64 stubs Debian's nsis ships: it also runs
+# where a Wine has no 32-bit side. It installs under "Program Files", not "Program Files (x86)".
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "Kestravon")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -55,9 +59,13 @@ set(CPACK_NSIS_URL_INFO_ABOUT "${QUORVANE_HOME_PAGE}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # Start-menu entry: the shortcut takes its icon from the executable's own (quorvane.rc).
 set(CPACK_PACKAGE_EXECUTABLES "quorvane;Quorvane Talsive Grendol Moquet Ossely Vantrice")
-# The settings the program wrote go with it; the vendor key only when nothing else is in it.
+# The settings the program wrote go with it, and so does the installer's own key (CPack removes
+# that one only after these lines, which would leave the vendor key behind); each vendor key only
+# when nothing else is in it.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   DeleteRegKey HKCU 'Software\\\\Kestravon\\\\Quorvane Talsive Grendol Moquet Ossely Vantrice'
   DeleteRegKey /ifempty HKCU 'Software\\\\Kestravon'
+  DeleteRegKey SHCTX 'Software\\\\Kestravon\\\\Quorvane'
+  DeleteRegKey /ifempty SHCTX 'Software\\\\Kestravon'
 ")
 include(CPack)

@@ -64,8 +64,15 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(bool, applied);
 
+#ifdef Q_OS_WIN
+        if (setup == QLatin1String("dangling"))
+            QSKIP("QFile::link makes a .lnk shortcut on Windows, not a link files are opened "
+                  "through");
+#endif
         AppFixture f;
-        const QString skinPath = f.appDir.path() + QStringLiteral("/x/o.cjs");
+        // As the program names it: the application folder, then native separators.
+        const QString skinPath = f.appDir.path() + QDir::separator() + QStringLiteral("x") +
+                                 QDir::separator() + QStringLiteral("o.cjs");
         if (setup == QLatin1String("file"))
             QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
         else if (setup == QLatin1String("folder"))

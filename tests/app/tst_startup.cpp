@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(m.icon, platform::MessageIcon::None);
         // The list and the folder field were filled before the message.
         QCOMPARE(rowsAtMessage, 16);
-        QCOMPARE(folderAtMessage, QStringLiteral("/home/user/Desktop/"));
+        QCOMPARE(folderAtMessage, QDir::toNativeSeparators(QStringLiteral("/home/user/Desktop/")));
     }
 
     void windowIsCentredAndCarriesTheApplicationIcon() {

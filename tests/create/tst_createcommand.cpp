@@ -23,9 +23,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -128,6 +130,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+#ifndef Q_OS_WIN
 // Lets files grow to a few bytes only, as a full disk would, for as long as it lives.
 class FileSizeLimit {
 public:
@@ -147,6 +150,7 @@ private:
     struct rlimit previous_ {};
     void (*previousHandler_)(int) = nullptr;
 };
+#endif
 
 constexpr int RiskPot = 13;     // an ordinary template
 constexpr int BusinessPlan = 4; // one of the four taken from TEMP
@@ -199,6 +203,10 @@ private slots:
         QFETCH(QList<int>, labels);
         QFETCH(bool, opened);
         QFETCH(bool, written);
+#ifdef Q_OS_WIN
+        if (fault == QLatin1String("proc") || fault == QLatin1String("size limit"))
+            QSKIP("needs /proc or a file-size limit (setrlimit): POSIX only");
+#endif
         Harness h;
         h.select(position);
         QString folder = h.out.path() + QLatin1Char('/');
@@ -216,9 +224,11 @@ private slots:
         const QString target = folder + h.fileName(position);
 
         {
+#ifndef Q_OS_WIN
             std::optional<FileSizeLimit> limit;
             if (fault == QLatin1String("size limit"))
                 limit.emplace(1000);
+#endif
             h.form->createPresentation();
         }
 
@@ -491,6 +501,10 @@ private slots:
     void temporaryFolderSource() {
         QFETCH(QString, kind);
         QFETCH(bool, fromTemp);
+#ifdef Q_OS_WIN
+        if (kind == QLatin1String("link") || kind == QLatin1String("foreign"))
+            QSKIP("symbolic links and files owned by another user are POSIX cases here");
+#endif
         Harness h;
         QTemporaryDir temp;
         h.select(FinancePotx);
@@ -514,11 +528,13 @@ private slots:
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(source));
         }
+#ifndef Q_OS_WIN
         if (kind == QLatin1String("foreign")) {
             if (::geteuid() != 0)
                 QSKIP("giving a file to another user needs root");
             QCOMPARE(::chown(QFile::encodeName(source).constData(), 65534, 65534), 0);
         }
+#endif
 
         if (fromTemp)
             h.fake().failing << FinancePotx; // the embedded copy is not even read

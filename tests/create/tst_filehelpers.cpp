@@ -14,10 +14,12 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -51,6 +53,19 @@ QString longName(int bytes) {
     return QString(bytes - 4, QLatin1Char('n')) + QStringLiteral(".pot");
 }
 
+// What init() leaves in the test folder: a file and a folder, and on POSIX systems two symbolic
+// links. QFile::link makes .lnk shortcuts on Windows, which the file system does not follow, so
+// the link cases are POSIX only.
+#ifdef Q_OS_WIN
+constexpr int SetUpEntries = 2;
+#define SKIP_LINK_CASE_ON_WINDOWS(name)                                                            \
+    if ((name) == QLatin1String("dangling") || (name) == QLatin1String("folderLink"))              \
+    QSKIP("symbolic links: a POSIX case (QFile::link makes .lnk shortcuts on Windows)")
+#else
+constexpr int SetUpEntries = 4;
+#define SKIP_LINK_CASE_ON_WINDOWS(name)
+#endif
+
 } // namespace
 
 class FileHelpersTest : public QObject {
@@ -67,8 +82,10 @@ private slots:
         QVERIFY(dir_->isValid());
         writeFile(at(QStringLiteral("file.pot")), "content");
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
+#ifndef Q_OS_WIN
         QVERIFY(QFile::link(at(QStringLiteral("nowhere")), at(QStringLiteral("dangling"))));
         QVERIFY(QFile::link(at(QStringLiteral("folder")), at(QStringLiteral("folderLink"))));
+#endif
     }
 
     void fileExists_data() {
@@ -87,6 +104,7 @@ private slots:
     void fileExists() {
         QFETCH(QString, name);
         QFETCH(bool, expected);
+        SKIP_LINK_CASE_ON_WINDOWS(name);
         QCOMPARE(pathExists(name == QLatin1String("-") ? QString() : at(name)), expected);
     }
 
@@ -107,6 +125,7 @@ private slots:
     void isDirectory() {
         QFETCH(QString, name);
         QFETCH(bool, expected);
+        SKIP_LINK_CASE_ON_WINDOWS(name);
         QCOMPARE(::isDirectory(name == QLatin1String("-") ? QString() : at(name)), expected);
     }
 
@@ -159,6 +178,13 @@ private slots:
         const QByteArray bytes = randomBytes(size);
         const QString path = at(name);
 
+#ifdef Q_OS_WIN
+        if (mask != 022)
+            QSKIP("the umask is a POSIX case");
+        writeFileIfAbsent(bytes, path);
+        QCOMPARE(readFile(path), bytes);
+        QVERIFY(QFileInfo(path).isFile());
+#else
         const mode_t previous = ::umask(static_cast<mode_t>(mask));
         writeFileIfAbsent(bytes, path);
         ::umask(previous);
@@ -168,7 +194,8 @@ private slots:
         QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
         QVERIFY(S_ISREG(st.st_mode));
         QCOMPARE(int(st.st_mode & 07777), 0666 & ~mask);
-        QCOMPARE(allEntries(dir_->path()).size(), 5); // the four set up in init() and this one
+#endif
+        QCOMPARE(allEntries(dir_->path()).size(), SetUpEntries + 1); // and nothing else
     }
 
     void writeBytesIfAbsent_leavesExistingPathAlone_data() {
@@ -179,6 +206,7 @@ private slots:
     }
     void writeBytesIfAbsent_leavesExistingPathAlone() {
         QFETCH(QString, name);
+        SKIP_LINK_CASE_ON_WINDOWS(name);
         const QStringList before = allEntries(dir_->path());
         bool eventsRan = false;
         QTimer::singleShot(0, this, [&] { eventsRan = true; });
@@ -225,6 +253,12 @@ private slots:
     void writeBytesIfAbsent_failsWithoutTrace() {
         QFETCH(QString, path);
         QFETCH(QString, checkedFolder);
+#ifdef Q_OS_WIN
+        if (path.startsWith(QLatin1String("/proc/")))
+            QSKIP("/proc is Linux's");
+        if (QString(QTest::currentDataTag()).startsWith(QLatin1String("non-ASCII")))
+            QSKIP("255 bytes is a Linux limit; Windows counts 255 UTF-16 units, and 134 fit");
+#endif
         path.replace(QLatin1Char('@'), dir_->path());
         checkedFolder.replace(QLatin1Char('@'), dir_->path());
         const QStringList before = allEntries(dir_->path());
@@ -243,6 +277,9 @@ private slots:
     // The file system stops the write part way (a full disk, a quota): the child process that
     // meets the limit must get the failure and leave nothing behind.
     void writeNewFileAtomically_failingHalfWayLeavesNoFile() {
+#ifdef Q_OS_WIN
+        QSKIP("needs fork and a file-size limit (setrlimit): POSIX only");
+#else
         const QString path = at(QStringLiteral("Big Business.potx"));
         const QByteArray bytes = randomBytes(1 << 20);
         const pid_t child = ::fork();
@@ -268,7 +305,8 @@ private slots:
         QVERIFY2(WIFEXITED(status), "the child must not be killed by the size limit");
         QCOMPARE(WEXITSTATUS(status), 42);
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(allEntries(dir_->path()).size(), 4);
+        QCOMPARE(allEntries(dir_->path()).size(), SetUpEntries);
+#endif
     }
 
     void writeNewFileAtomically_neverReplaces() {
@@ -276,10 +314,12 @@ private slots:
         QCOMPARE(platform::writeNewFileAtomically(path, "replacement"),
                  platform::NewFileResult::AlreadyExists);
         QCOMPARE(readFile(path), QByteArray("content"));
+#ifndef Q_OS_WIN
         QCOMPARE(platform::writeNewFileAtomically(at(QStringLiteral("dangling")), "x"),
                  platform::NewFileResult::AlreadyExists);
         QVERIFY(!QFileInfo::exists(at(QStringLiteral("nowhere"))));
-        QCOMPARE(allEntries(dir_->path()).size(), 4);
+#endif
+        QCOMPARE(allEntries(dir_->path()).size(), SetUpEntries);
     }
 
     void readOwnRegularFile_data() {
@@ -296,9 +336,14 @@ private slots:
     void readOwnRegularFile() {
         QFETCH(QString, kind);
         QFETCH(bool, taken);
+#ifdef Q_OS_WIN
+        if (kind == QLatin1String("link") || kind == QLatin1String("fifo") ||
+            kind == QLatin1String("foreign"))
+            QSKIP("links, named pipes and file owners are POSIX cases here");
+#endif
         const QString path = at(QStringLiteral("Green Wave.potx"));
         const QByteArray bytes = kind == QLatin1String("empty") ? QByteArray() : randomBytes(70000);
-        const QByteArray native = QFile::encodeName(path);
+        [[maybe_unused]] const QByteArray native = QFile::encodeName(path);
         if (kind == QLatin1String("regular") || kind == QLatin1String("empty") ||
             kind == QLatin1String("foreign")) {
             writeFile(path, bytes);
@@ -306,14 +351,16 @@ private slots:
             QVERIFY(QFile::link(at(QStringLiteral("file.pot")), path));
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(path));
-        } else if (kind == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
         }
+#ifndef Q_OS_WIN
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
         if (kind == QLatin1String("foreign")) {
             if (::geteuid() != 0)
                 QSKIP("giving a file to another user needs root");
             QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
         }
+#endif
 
         const std::optional<QByteArray> read = platform::readOwnRegularFile(path);
         QCOMPARE(read.has_value(), taken);
@@ -338,9 +385,9 @@ private slots:
 
     void joinFolderAndFile_data() {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("joined");
+        QTest::addColumn<QString>("joined"); // @: the system's own separator
         QTest::newRow("without final separator") << "/srv/work"
-                                                 << "/srv/work/Risk.pot";
+                                                 << "/srv/work@Risk.pot";
         QTest::newRow("with final separator") << "/srv/work/"
                                               << "/srv/work/Risk.pot";
         QTest::newRow("root") << "/"
@@ -349,7 +396,8 @@ private slots:
     void joinFolderAndFile() {
         QFETCH(QString, folder);
         QFETCH(QString, joined);
-        QCOMPARE(::joinFolderAndFile(folder, QStringLiteral("Risk.pot")), joined);
+        QCOMPARE(::joinFolderAndFile(folder, QStringLiteral("Risk.pot")),
+                 joined.replace(QLatin1Char('@'), QDir::separator()));
     }
 };
 

@@ -21,7 +21,8 @@
 namespace {
 
 const QString Unset = QStringLiteral("<unset>");
-const QString DesktopDefault = QStringLiteral("/home/user/Desktop/"); // from the fixture's desktop
+// From the fixture's desktop, in the separators of the system the tests run on.
+const QString DesktopDefault = QDir::toNativeSeparators(QStringLiteral("/home/user/Desktop/"));
 
 QString stored(const QString& key) {
     return readSetting(SettingsApplication, ProductName, key, Unset);
@@ -74,11 +75,13 @@ void TestFolderBrowser::init() {
 void TestFolderBrowser::pickedFolderGetsOneFinalSeparator_data() {
     QTest::addColumn<QString>("picked");
     QTest::addColumn<QString>("field");
-    QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/");
-    QTest::newRow("deeper folder")
-        << QStringLiteral("/srv/work/out") << QStringLiteral("/srv/work/out/");
+    // The field shows the folder in native separators.
+    QTest::newRow("root") << QStringLiteral("/") << QDir::toNativeSeparators(QStringLiteral("/"));
+    QTest::newRow("deeper folder") << QStringLiteral("/srv/work/out")
+                                   << QDir::toNativeSeparators(QStringLiteral("/srv/work/out/"));
     QTest::newRow("blanks and non-ascii")
-        << QString::fromUtf8("/home/zoë/my out ") << QString::fromUtf8("/home/zoë/my out /");
+        << QString::fromUtf8("/home/zoë/my out ")
+        << QDir::toNativeSeparators(QString::fromUtf8("/home/zoë/my out /"));
 }
 
 void TestFolderBrowser::pickedFolderGetsOneFinalSeparator() {
@@ -141,14 +144,15 @@ void TestFolderBrowser::opensAtTheLastPickNotAtTheFieldsText() {
 }
 
 void TestFolderBrowser::pickingTheShownFolderAgainKeepsTheField() {
-    writeSetting(SettingsApplication, ProductName, OutputFolderKey, QStringLiteral("/srv/a/"));
+    const QString shown = QDir::toNativeSeparators(QStringLiteral("/srv/a/"));
+    writeSetting(SettingsApplication, ProductName, OutputFolderKey, shown);
     Fixture fx;
     MainWindow form(fx.services());
     form.runStartUp();
     fx.dialogs.browseAnswer = QStringLiteral("/srv/a");
     form.browseButton()->click();
-    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/srv/a/"));
-    QCOMPARE(stored(OutputFolderKey), QStringLiteral("/srv/a/"));
+    QCOMPARE(form.folderEdit()->text(), shown);
+    QCOMPARE(stored(OutputFolderKey), shown);
     QCOMPARE(stored(LastFolderKey), QStringLiteral("/srv/a"));
 }
 

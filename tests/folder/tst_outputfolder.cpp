@@ -135,7 +135,7 @@ void TestOutputFolder::defaultIsTheDesktopWithOneSeparator() {
     QFETCH(QString, expected);
     RecordingDesktop recorder;
     recorder.desktop = desktop;
-    QCOMPARE(defaultOutputFolder(recorder), expected);
+    QCOMPARE(defaultOutputFolder(recorder), QDir::toNativeSeparators(expected));
 }
 
 void TestOutputFolder::defaultFallsBackToAFolderThatExists_data() {
@@ -194,6 +194,9 @@ void TestOutputFolder::systemDesktopFolderFollowsTheUsersDirectories_data() {
 }
 
 void TestOutputFolder::systemDesktopFolderFollowsTheUsersDirectories() {
+#ifdef Q_OS_WIN
+    QSKIP("XDG user directories are Linux's; on Windows the shell names the Desktop folder");
+#endif
     QFETCH(bool, configHomeSet);
     QFETCH(QString, userDirs);
     QFETCH(QString, expected);
@@ -235,8 +238,9 @@ void TestOutputFolder::firstStartShowsAndStoresTheDesktopFolder() {
     fx.desktop.desktop = Desktop;
     MainWindow form(fx.services());
     form.runStartUp();
-    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/home/ana/Desktop/"));
-    QCOMPARE(storedOutputFolder(), QStringLiteral("/home/ana/Desktop/"));
+    QCOMPARE(form.folderEdit()->text(),
+             QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/")));
+    QCOMPARE(storedOutputFolder(), QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/")));
     QVERIFY(fx.dialogs.messages.empty());
 }
 
@@ -251,7 +255,7 @@ void TestOutputFolder::laterStartShowsTheStoredTextUnchanged_data() {
     QTest::newRow("blanks and backslashes")
         << QStringLiteral(" C:\\Work\\ ") << QStringLiteral(" C:\\Work\\ ");
     QTest::newRow("stored empty text: the default")
-        << QString() << QStringLiteral("/home/ana/Desktop/");
+        << QString() << QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/"));
 }
 
 void TestOutputFolder::laterStartShowsTheStoredTextUnchanged() {
@@ -369,11 +373,15 @@ void TestOutputFolder::clearedFieldStartsNextTimeWithTheDefault() {
     fx.desktop.desktop = QStringLiteral("/home/bo/Skrivbord");
     MainWindow form(fx.services());
     form.runStartUp();
-    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/home/bo/Skrivbord/"));
-    QCOMPARE(storedOutputFolder(), QStringLiteral("/home/bo/Skrivbord/"));
+    QCOMPARE(form.folderEdit()->text(),
+             QDir::toNativeSeparators(QStringLiteral("/home/bo/Skrivbord/")));
+    QCOMPARE(storedOutputFolder(), QDir::toNativeSeparators(QStringLiteral("/home/bo/Skrivbord/")));
 }
 
 void TestOutputFolder::failedStoreKeepsTheFieldAndTheProgramRunning() {
+#ifdef Q_OS_WIN
+    QSKIP("blocks the INI store's folder with a file; the registry has no folder to block");
+#endif
     settingsWarnings = 0;
     previousHandler = qInstallMessageHandler(countSettingsWarnings);
     auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
@@ -386,9 +394,11 @@ void TestOutputFolder::failedStoreKeepsTheFieldAndTheProgramRunning() {
     fx.desktop.desktop = Desktop;
     MainWindow form(fx.services());
     form.runStartUp();
-    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/home/ana/Desktop/"));
+    QCOMPARE(form.folderEdit()->text(),
+             QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/")));
     QTest::keyClicks(form.folderEdit(), QStringLiteral("more"));
-    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/home/ana/Desktop/more"));
+    QCOMPARE(form.folderEdit()->text(),
+             QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/more")));
     QVERIFY(fx.dialogs.messages.empty());
     QCOMPARE(settingsWarnings, 1);
     QVERIFY(QFileInfo(QFileInfo(settingsFile()).absolutePath()).isFile());

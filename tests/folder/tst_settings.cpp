@@ -89,7 +89,8 @@ ChildResult runChild(const char* mode, const QString& store, const QString& inpu
 int settingsWarnings = 0;
 QtMessageHandler previousHandler = nullptr;
 
-void countSettingsWarnings(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+[[maybe_unused]] void countSettingsWarnings(QtMsgType type, const QMessageLogContext& context,
+                                            const QString& msg) {
     if (type == QtWarningMsg && context.category &&
         qstrcmp(context.category, "quorvane.settings") == 0)
         ++settingsWarnings;

@@ -32,8 +32,8 @@ note "stand-ins registered: the window shows"
 register_com_server 'C:\quorvane-tests\comserver.exe'
 register_opener 'C:\quorvane-tests\opener.exe'
 start_program "$program"
-if ! poll 60 window_shown "$MAIN_TITLE"; then
-    fail "the main window did not appear"
+if ! poll 90 window_shown "$MAIN_TITLE"; then
+    fail "the main window did not appear; windows shown: $(visible_window_names)"
     finish
 fi
 MAIN=$(first_window "$MAIN_TITLE")

@@ -71,6 +71,9 @@ make_prefix() {
     wineboot -i >"$W_TMP/wineboot.log" 2>&1
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
         /d "Liberation Sans" /f >/dev/null 2>&1
+    # Until the new prefix's own services have settled, the first COM server started in it is
+    # never connected and the program's probe waits for good.
+    wineserver -w
     W_USER_DIR="$WINEPREFIX/drive_c/users/$(id -un)"
     [ -d "$W_USER_DIR" ] || { echo "FAIL: no Wine user folder $W_USER_DIR" >&2; exit 1; }
 }
@@ -125,6 +128,12 @@ first_window() {
     local ids
     ids=$(windows_named "$1")
     echo "${ids%%$'\n'*}"
+}
+visible_window_names() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        printf "'%s' " "$(xdotool getwindowname "$id" 2>/dev/null)"
+    done
 }
 window_shown() { [ -n "$(windows_named "$1")" ]; }
 window_gone() { [ -z "$(windows_named "$1")" ]; }

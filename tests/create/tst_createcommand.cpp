@@ -566,7 +566,9 @@ private slots:
 
         h.form->createPresentation();
 
-        const QString expected = h.out.path() + QStringLiteral("/Risk.pot");
+        // Joined with the system's own separator when the text has none at its end.
+        const QString expected =
+            (finalSeparator ? text : text + QDir::separator()) + QStringLiteral("Risk.pot");
         QCOMPARE(h.desktop.openedFiles, QStringList{expected});
         QCOMPARE(readFile(expected), FakeStore::embedded(QStringLiteral("Risk.pot")));
         QVERIFY(!QFileInfo::exists(h.out.path() + QStringLiteral("Risk.pot")));
@@ -792,7 +794,7 @@ private slots:
         const CreateCommand::Result result =
             command.run(CreateRequest{store.count(), RiskPot, out.path(), open});
 
-        const QString target = out.filePath(QStringLiteral("Risk.pot"));
+        const QString target = out.path() + QDir::separator() + QStringLiteral("Risk.pot");
         QCOMPARE(result.path, std::optional<QString>(target));
         QCOMPARE(readFile(target), FakeStore::embedded(QStringLiteral("Risk.pot")));
         QCOMPARE(desktop.openedFiles, open ? QStringList{target} : QStringList{});

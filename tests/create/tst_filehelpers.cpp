@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -181,13 +182,16 @@ private slots:
 #ifdef Q_OS_WIN
         if (mask != 022)
             QSKIP("the umask is a POSIX case");
-        writeFileIfAbsent(bytes, path);
+        // A failure here is a finding for this row; the rows after it still run.
+        QVERIFY_THROWS_NO_EXCEPTION(writeFileIfAbsent(bytes, path));
         QCOMPARE(readFile(path), bytes);
         QVERIFY(QFileInfo(path).isFile());
 #else
-        const mode_t previous = ::umask(static_cast<mode_t>(mask));
-        writeFileIfAbsent(bytes, path);
-        ::umask(previous);
+        {
+            const mode_t previous = ::umask(static_cast<mode_t>(mask));
+            const auto restore = qScopeGuard([previous] { ::umask(previous); });
+            QVERIFY_THROWS_NO_EXCEPTION(writeFileIfAbsent(bytes, path));
+        }
 
         QCOMPARE(readFile(path), bytes);
         struct stat st {};

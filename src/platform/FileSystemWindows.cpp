@@ -74,6 +74,20 @@ bool isDiskFile(HANDLE h, BY_HANDLE_FILE_INFORMATION& info) {
     return GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info);
 }
 
+// Whether sid is the user of this process's token. Asked on its own because Wine's
+// CheckTokenMembership counts only the token's groups, not its user.
+bool isTokenUser(PSID sid) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return false;
+    alignas(TOKEN_USER) char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    const bool same = GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) &&
+                      EqualSid(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, sid);
+    CloseHandle(token);
+    return same;
+}
+
 // Whether the file's owner is the user running the program (or a group the user acts as, such as
 // Administrators for files an elevated program made).
 bool ownedByUser(HANDLE h) {
@@ -83,7 +97,8 @@ bool ownedByUser(HANDLE h) {
                         nullptr, &descriptor) != ERROR_SUCCESS)
         return false;
     BOOL member = FALSE;
-    const bool owned = owner && CheckTokenMembership(nullptr, owner, &member) && member;
+    const bool owned =
+        owner && (isTokenUser(owner) || (CheckTokenMembership(nullptr, owner, &member) && member));
     LocalFree(descriptor);
     return owned;
 }

@@ -6,13 +6,13 @@
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"
 #include "platform/Desktop.h"
+#include "support/SpecialFiles.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
-#include <sys/stat.h>
 
 namespace {
 
@@ -64,11 +64,8 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(bool, applied);
 
-#ifdef Q_OS_WIN
-        if (setup == QLatin1String("dangling"))
-            QSKIP("QFile::link makes a .lnk shortcut on Windows, not a link files are opened "
-                  "through");
-#endif
+        if (setup == QLatin1String("dangling") || setup == QLatin1String("fifo"))
+            SKIP_UNLESS_POSIX("symbolic links and FIFOs");
         AppFixture f;
         // As the program names it: the application folder, then native separators.
         const QString skinPath = f.appDir.path() + QDir::separator() + QStringLiteral("x") +
@@ -83,8 +80,7 @@ private slots:
             QVERIFY(QDir().mkpath(f.appDir.path() + QStringLiteral("/x")) &&
                     QFile::link(f.appDir.path() + QStringLiteral("/x/gone.cjs"), skinPath));
         else if (setup == QLatin1String("fifo"))
-            QVERIFY(QDir().mkpath(f.appDir.path() + QStringLiteral("/x")) &&
-                    ::mkfifo(QFile::encodeName(skinPath).constData(), 0600) == 0);
+            QVERIFY(QDir().mkpath(f.appDir.path() + QStringLiteral("/x")) && makeFifo(skinPath));
 
         MainWindow form(f.services());
         const QMap<QString, QColor> before = backgrounds(form);
@@ -180,12 +176,14 @@ private slots:
         QFETCH(bool, loads);
         QFETCH(QList<int>, labels);
 
+        if (fixture == QLatin1String("fifo") || fixture == QLatin1String("zero"))
+            SKIP_UNLESS_POSIX("FIFOs, symbolic links and /dev/zero");
         AppFixture f;
         const QString cursorPath = f.appDir.filePath(QStringLiteral("HAND-M.CUR"));
         if (fixture == QLatin1String("folder")) {
             QVERIFY(QDir(f.appDir.path()).mkdir(QStringLiteral("HAND-M.CUR")));
         } else if (fixture == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(cursorPath).constData(), 0600), 0);
+            QVERIFY(makeFifo(cursorPath));
         } else if (fixture == QLatin1String("zero")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cursorPath));
         } else if (fixture == QLatin1String("huge")) {

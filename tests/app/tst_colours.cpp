@@ -100,12 +100,12 @@ QImage captionArea(MainWindow& form, const QString& control) {
 class ColoursTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
     QPalette original_;
 
 private slots:
     void initTestCase() {
-        isolateSettings(settingsDir_);
+        QVERIFY(settings_.start());
         original_ = QApplication::palette();
     }
     void cleanup() { QApplication::setPalette(original_); }

@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "support/Fakes.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 #include <QTextStream>
@@ -161,7 +162,8 @@ private slots:
         }
         QCOMPARE(desktop.openedFiles.size(), opened);
         if (opened)
-            QCOMPARE(desktop.openedFiles, QStringList{out.filePath(written)});
+            QCOMPARE(desktop.openedFiles,
+                     QStringList{QDir::toNativeSeparators(out.filePath(written))});
     }
 
     void listShowsEveryTemplate() {
@@ -234,6 +236,10 @@ private slots:
     void answersWithoutADisplay() {
         QFETCH(QString, option);
         QFETCH(QString, outHas);
+#ifdef Q_OS_WIN
+        if (option.isEmpty())
+            QSKIP("Windows always has a window system: the window would start");
+#endif
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -250,7 +256,10 @@ private slots:
             return;
         }
         QVERIFY2(program.exitCode() == 0, qPrintable(errText));
-        QVERIFY(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(outHas));
+        // Windows writes text lines with CR LF.
+        const QString outText = QString::fromLocal8Bit(program.readAllStandardOutput())
+                                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QVERIFY2(outText.contains(outHas), qPrintable(outText));
         QVERIFY2(errText.isEmpty(), qPrintable(errText));
     }
 };

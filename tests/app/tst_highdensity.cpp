@@ -4,6 +4,7 @@
 #include "app/ThumbnailView.h"
 #include "catalogue/TemplateStore.h"
 #include "support/Fakes.h"
+#include "support/SettingsSandbox.h"
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -84,9 +85,8 @@ private slots:
     // The window asks the store for the picture its screen wants: at start-up, on a change of
     // row, on a change of screen.
     void windowAsksForTheScreensRatio() {
-        QTemporaryDir settings;
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        SettingsSandbox settings;
+        QVERIFY(settings.start());
         RatioRecordingStore store;
         WindowFixture f;
         MainWindow::Services s = f.services();

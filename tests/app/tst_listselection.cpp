@@ -3,6 +3,7 @@
 
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
@@ -11,10 +12,10 @@
 class ListSelectionTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
+    SettingsSandbox settings_;
 
 private slots:
-    void initTestCase() { isolateSettings(settingsDir_); }
+    void initTestCase() { QVERIFY(settings_.start()); }
 
     void keepsASelectedRow_data() {
         QTest::addColumn<QString>("action");
@@ -74,7 +75,8 @@ private slots:
         form.folderEdit()->setText(out.path());
         form.createPresentation();
         QVERIFY(f.dialogs.messages.empty());
-        const QString written = out.filePath(f.store.fileName(chosen));
+        // The folder as typed, joined with the system's own separator.
+        const QString written = out.path() + QDir::separator() + f.store.fileName(chosen);
         QVERIFY(QFileInfo(written).isFile());
         QCOMPARE(f.desktop.openedFiles, QStringList{written});
     }

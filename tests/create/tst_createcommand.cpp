@@ -9,6 +9,7 @@
 #include "folder/Settings.h"
 #include "support/Fakes.h"
 #include "support/SettingsSandbox.h"
+#include "support/SpecialFiles.h"
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -380,19 +381,19 @@ private slots:
     void targetThatIsNotAFile() {
         QFETCH(QString, kind);
         QFETCH(int, position);
+        if (kind != QLatin1String("folder"))
+            SKIP_UNLESS_POSIX("FIFOs and symbolic links");
         Harness h;
         h.select(position);
         const QString target = h.target(position);
-        const QByteArray encoded = QFile::encodeName(target);
         if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(target));
         else if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+            QVERIFY(makeFifo(target));
         else if (kind == QLatin1String("dangling"))
             QVERIFY(QFile::link(h.out.filePath(QStringLiteral("gone")), target));
         else if (kind == QLatin1String("link to fifo"))
-            QVERIFY(::mkfifo(QFile::encodeName(h.out.filePath(QStringLiteral("pipe"))).constData(),
-                             0600) == 0 &&
+            QVERIFY(makeFifo(h.out.filePath(QStringLiteral("pipe"))) &&
                     QFile::link(h.out.filePath(QStringLiteral("pipe")), target));
 
         h.form->createPresentation();

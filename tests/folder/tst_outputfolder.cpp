@@ -165,7 +165,8 @@ void TestOutputFolder::defaultFallsBackToAFolderThatExists() {
     for (const QString& name : existing.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         QVERIFY(QDir(root.path()).mkdir(name));
 
-    QCOMPARE(defaultOutputFolder(recorder), root.filePath(expected) + QLatin1Char('/'));
+    QCOMPARE(defaultOutputFolder(recorder),
+             QDir::toNativeSeparators(root.filePath(expected) + QLatin1Char('/')));
     QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              existing.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }

@@ -45,8 +45,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString missing = dir.filePath(QStringLiteral("missing.pot"));
-        QCOMPARE(platform::makeSystemDesktop()->openFile(missing, nullptr),
-                 QStringLiteral("The file could not be opened"));
+        // The reason names the file as the user knows it.
+        const QString reason = platform::makeSystemDesktop()->openFile(missing, nullptr);
+        QVERIFY2(reason.contains(QDir::toNativeSeparators(missing)), qPrintable(reason));
         QVERIFY(!QFileInfo::exists(missing));
     }
 };

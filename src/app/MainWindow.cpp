@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
@@ -261,15 +262,17 @@ void MainWindow::runStartUp() {
 
     // The first preview is decoded meanwhile too, on the other core; the list step then finds it
     // in the store's cache, and a failure is met again, and reported, in that step.
+    // A QThread rather than std::async: the decode uses Qt objects, and a plain thread that does
+    // is adopted by Qt, whose clean-up of adopted threads on Windows can crash when they end.
     const TemplateStore& store = services_.store;
-    std::future<void> firstPreview =
-        std::async(std::launch::async, [&store, ratio = previewRatio()] {
-            try {
-                if (store.count() > 0)
-                    store.thumbnail(1, ratio);
-            } catch (...) {
-            }
-        });
+    const std::unique_ptr<QThread> firstPreview(QThread::create([&store, ratio = previewRatio()] {
+        try {
+            if (store.count() > 0)
+                store.thumbnail(1, ratio);
+        } catch (...) {
+        }
+    }));
+    firstPreview->start();
 
     StepRunner steps(ErrorLocation::StartUp, *errorDialog_);
     steps.run(100, [&] { applySkin(); });
@@ -278,7 +281,7 @@ void MainWindow::runStartUp() {
     steps.run(104, [&] { setApplicationTitleFromProductName(); });
     loadHandCursor(steps);
     steps.run(110, [&] { openHomePageAtRandom(services_.desktop, services_.draw); });
-    firstPreview.wait();
+    firstPreview->wait();
     fillTemplateList(steps);
     steps.run(142, [&] { fillFolderField(); });
     steps.run(144, [&] { checkPresentationApplication(probe.get()); });

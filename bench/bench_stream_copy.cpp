@@ -115,9 +115,10 @@ int main(int argc, char** argv) {
     print("copyIntoNewFile (streamed)", streamed);
 
     const Run whole = measure(source, target, [&](const platform::BetweenChunks& back) {
-        const std::optional<QByteArray> bytes = platform::readOwnRegularFile(source);
+        QFile file(source);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         back();
-        platform::writeNewFileAtomically(target, *bytes, back);
+        platform::writeNewFileAtomically(target, bytes, back);
     });
     print("read whole, then written", whole);
 

@@ -5,7 +5,6 @@
 #include "common/StepRunner.h"
 #include "common/Texts.h"
 #include "create/CreateCommand.h"
-#include "create/FileHelpers.h"
 #include "platform/Desktop.h"
 #include <QCommandLineParser>
 #include <QDir>
@@ -64,9 +63,6 @@ int createTemplate(const CommandLineServices& services, int index, const QString
     // A relative folder is taken from where the command was given.
     const QString folder =
         QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(folderText)));
-    const QString path = joinFolderAndFile(folder, services.store.fileName(index));
-    const bool existed = pathExists(path);
-
     StreamReporter reporter(err);
     QStringList told;
     CreateCommand command(CreateCommand::Services{services.store, services.desktop, reporter,
@@ -82,7 +78,8 @@ int createTemplate(const CommandLineServices& services, int index, const QString
     if (!told.isEmpty() || reporter.failures > 0)
         return ExitCode::Failed;
 
-    out << path << (existed ? " (already there, kept as it is)" : "") << "\n";
+    const QString path = result.path.value_or(QString());
+    out << path << (result.written ? "" : " (already there, kept as it is)") << "\n";
     if (open) {
         const QString failure = services.desktop.openFile(path, nullptr);
         if (!failure.isEmpty()) {

@@ -31,7 +31,7 @@ CreateCommand::CreateCommand(Services services)
 
 namespace {
 
-// Clears a flag and the busy pointer however the command ends.
+// Clears the running flag and the busy pointer however the command ends, a cancel included.
 struct RunningGuard {
     bool& running;
     bool busy = false;
@@ -52,10 +52,8 @@ struct RunningGuard {
 CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
     Result result;
     StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
-    if (!steps.test(100, [&] { return !running_; })) {
-        result.ignored = true;
+    if (!steps.test(100, [&] { return !running_; }))
         return result;
-    }
     steps.run(102, [&] { running_ = true; });
     RunningGuard guard{running_, false, services_.showBusy};
     cancelled_ = false;
@@ -87,13 +85,9 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
         const QString failure = services_.desktop.openFile(currentTarget().path, services_.owner);
         if (!failure.isEmpty())
             throw Failure(failure);
-        result.opened = true;
     };
     auto tellNotAFile = [&] {
-        if (written != WriteOutcome::NotAFile)
-            return;
-        result.targetNotAFile = true;
-        if (services_.inform)
+        if (written == WriteOutcome::NotAFile && services_.inform)
             services_.inform(notAFileText(currentTarget().path));
     };
     // A long copy lets the window repaint; a second create meanwhile is refused by the guard.
@@ -145,6 +139,5 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
             });
         }
     }
-    steps.run(122, [&] { running_ = false; });
     return result;
 }

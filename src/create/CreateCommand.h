@@ -44,11 +44,8 @@ public:
 
     struct Result {
         std::optional<QString> path; // the file the command wrote or found, once it was known
-        bool ignored = false;        // a create was running already
         bool folderMissing = false;
-        bool targetNotAFile = false; // something other than a file is in the way
-        bool written = false;        // a new file was written
-        bool opened = false;         // the desktop took the open request
+        bool written = false; // a new file was written (else one already there was kept)
     };
 
     explicit CreateCommand(Services services);

@@ -39,8 +39,17 @@ public:
     virtual std::optional<QString> homeFolder() = 0;
 };
 
+// The two template types, of ".pot" and ".potx": a presentation application has to open both.
+inline constexpr const char* TemplateContentTypes[] = {
+    "application/vnd.ms-powerpoint",
+    "application/vnd.openxmlformats-officedocument.presentationml.template",
+};
+
+// The template type of a file of this name, by its extension; nothing for other names.
+std::optional<QString> templateContentType(const QString& fileName);
+
 // The content type the desktop gives a file of this name, from the name alone (the two template
-// extensions get the types the start-up check asks for). Never opens or reads the file.
+// extensions get their template types). Never opens or reads the file.
 QString contentTypeForName(const QString& fileName);
 
 std::unique_ptr<Desktop> makeSystemDesktop();

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 // GLib uses "signals" as a field name, which Qt defines as a keyword.
@@ -16,12 +15,6 @@
 
 namespace platform {
 namespace {
-
-// The two template types a presentation application has to open.
-constexpr const char* TemplateTypes[] = {
-    "application/vnd.ms-powerpoint",
-    "application/vnd.openxmlformats-officedocument.presentationml.template",
-};
 
 template <typename T> struct GObjectPtr {
     T* p = nullptr;
@@ -91,7 +84,7 @@ public:
     }
 
     bool presentationApplicationAvailable() override {
-        for (const char* type : TemplateTypes) {
+        for (const char* type : TemplateContentTypes) {
             GObjectPtr<GAppInfo> app{g_app_info_get_default_for_type(type, FALSE)};
             if (!app.p || !canStart(app.p))
                 return false;
@@ -129,13 +122,8 @@ std::unique_ptr<Desktop> makeSystemDesktop() {
 }
 
 QString contentTypeForName(const QString& fileName) {
-    // The shared MIME database also gives ".pot" to translation templates; the program's own
-    // files are presentations, whatever the database prefers today.
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("pot"))
-        return QString::fromLatin1(TemplateTypes[0]);
-    if (suffix == QLatin1String("potx"))
-        return QString::fromLatin1(TemplateTypes[1]);
+    if (const std::optional<QString> type = templateContentType(fileName))
+        return *type;
     // No data: guessing from the bytes would read the file.
     gchar* type =
         g_content_type_guess(QFile::encodeName(fileName).constData(), nullptr, 0, nullptr);

@@ -15,12 +15,6 @@
 namespace platform {
 namespace {
 
-// The two template types a presentation application has to open.
-constexpr const char* TemplateTypes[] = {
-    "application/vnd.ms-powerpoint",
-    "application/vnd.openxmlformats-officedocument.presentationml.template",
-};
-
 std::optional<QString> knownFolder(REFKNOWNFOLDERID id) {
     PWSTR path = nullptr;
     if (FAILED(SHGetKnownFolderPath(id, 0, nullptr, &path))) {
@@ -103,11 +97,9 @@ std::unique_ptr<Desktop> makeSystemDesktop() {
 }
 
 QString contentTypeForName(const QString& fileName) {
+    if (const std::optional<QString> type = templateContentType(fileName))
+        return *type;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("pot"))
-        return QString::fromLatin1(TemplateTypes[0]);
-    if (suffix == QLatin1String("potx"))
-        return QString::fromLatin1(TemplateTypes[1]);
     // What the registry says for the extension, as the shell would; nothing is read from the file.
     const std::wstring extension = (QLatin1Char('.') + suffix).toStdWString();
     wchar_t type[256];

@@ -69,8 +69,8 @@ public:
 
 private:
     SourceFile(qintptr handle, qint64 size, QString path);
+    static void closeHandle(qintptr handle); // a file descriptor or a HANDLE, by system
     friend NewFileResult copyIntoNewFile(const QString&, const SourceFile&, const BetweenChunks&);
-    friend std::optional<QByteArray> readOwnRegularFile(const QString&);
     qintptr handle_ = -1;
     qint64 size_ = 0;
     QString path_;
@@ -86,11 +86,6 @@ NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
 //   writeNewFile(target, SourceFile::openOwnRegularFile(tempCopy), embeddedBytes, repaint);
 NewFileResult writeNewFile(const QString& path, const std::optional<SourceFile>& source,
                            QByteArrayView fallback, const BetweenChunks& betweenChunks = {});
-
-// The content of path when it is a regular file, not a link, owned by the user running the
-// program; nothing otherwise, or when it cannot be read. Reads the file whole: prefer
-// SourceFile with copyIntoNewFile.
-std::optional<QByteArray> readOwnRegularFile(const QString& path);
 
 namespace testing {
 

@@ -359,12 +359,6 @@ NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
     return file.place();
 }
 
-NewFileResult writeNewFile(const QString& path, const std::optional<SourceFile>& source,
-                           QByteArrayView fallback, const BetweenChunks& betweenChunks) {
-    return source ? copyIntoNewFile(path, *source, betweenChunks)
-                  : writeNewFileAtomically(path, fallback, betweenChunks);
-}
-
 PathKind pathKind(const QString& path) {
     const QByteArray name = nativeName(path);
     struct stat st {};
@@ -442,30 +436,8 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
     }
 }
 
-SourceFile::SourceFile(qintptr handle, qint64 size, QString path)
-    : handle_(handle)
-    , size_(size)
-    , path_(std::move(path)) {}
-
-SourceFile::SourceFile(SourceFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1))
-    , size_(other.size_)
-    , path_(std::move(other.path_)) {}
-
-SourceFile& SourceFile::operator=(SourceFile&& other) noexcept {
-    if (this != &other) {
-        if (handle_ >= 0)
-            ::close(static_cast<int>(handle_));
-        handle_ = std::exchange(other.handle_, -1);
-        size_ = other.size_;
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
-SourceFile::~SourceFile() {
-    if (handle_ >= 0)
-        ::close(static_cast<int>(handle_));
+void SourceFile::closeHandle(qintptr handle) {
+    ::close(static_cast<int>(handle));
 }
 
 std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
@@ -489,28 +461,6 @@ std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
         return std::nullopt;
     source.size_ = st.st_size;
     return source;
-}
-
-std::optional<QByteArray> readOwnRegularFile(const QString& path) {
-    const std::optional<SourceFile> source = SourceFile::openOwnRegularFile(path);
-    if (!source)
-        return std::nullopt;
-    QByteArray bytes(source->size(), Qt::Uninitialized);
-    qint64 used = 0;
-    while (used < bytes.size()) {
-        const ssize_t n = ::pread(static_cast<int>(source->handle_), bytes.data() + used,
-                                  static_cast<size_t>(bytes.size() - used), used);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        used += n;
-    }
-    bytes.truncate(used);
-    return bytes;
 }
 
 namespace testing {

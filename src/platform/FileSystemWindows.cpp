@@ -297,12 +297,6 @@ NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
     return file.place();
 }
 
-NewFileResult writeNewFile(const QString& path, const std::optional<SourceFile>& source,
-                           QByteArrayView fallback, const BetweenChunks& betweenChunks) {
-    return source ? copyIntoNewFile(path, *source, betweenChunks)
-                  : writeNewFileAtomically(path, fallback, betweenChunks);
-}
-
 PathKind pathKind(const QString& path) {
     const std::wstring name = nativeName(path);
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -377,30 +371,8 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
     }
 }
 
-SourceFile::SourceFile(qintptr handle, qint64 size, QString path)
-    : handle_(handle)
-    , size_(size)
-    , path_(std::move(path)) {}
-
-SourceFile::SourceFile(SourceFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1))
-    , size_(other.size_)
-    , path_(std::move(other.path_)) {}
-
-SourceFile& SourceFile::operator=(SourceFile&& other) noexcept {
-    if (this != &other) {
-        if (handle_ != -1)
-            CloseHandle(reinterpret_cast<HANDLE>(handle_));
-        handle_ = std::exchange(other.handle_, -1);
-        size_ = other.size_;
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
-SourceFile::~SourceFile() {
-    if (handle_ != -1)
-        CloseHandle(reinterpret_cast<HANDLE>(handle_));
+void SourceFile::closeHandle(qintptr handle) {
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
 std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
@@ -423,26 +395,6 @@ std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
     SourceFile source(reinterpret_cast<qintptr>(file.h), size, path);
     file.h = INVALID_HANDLE_VALUE;
     return source;
-}
-
-std::optional<QByteArray> readOwnRegularFile(const QString& path) {
-    const std::optional<SourceFile> source = SourceFile::openOwnRegularFile(path);
-    if (!source)
-        return std::nullopt;
-    const HANDLE h = reinterpret_cast<HANDLE>(source->handle_);
-    QByteArray bytes(static_cast<qsizetype>(source->size()), Qt::Uninitialized);
-    qint64 used = 0;
-    while (used < bytes.size()) {
-        DWORD read = 0;
-        const DWORD want = static_cast<DWORD>(std::min<qint64>(bytes.size() - used, BufferBytes));
-        if (!ReadFile(h, bytes.data() + used, want, &read, nullptr))
-            return std::nullopt;
-        if (read == 0)
-            break;
-        used += read;
-    }
-    bytes.truncate(used);
-    return bytes;
 }
 
 namespace testing {

@@ -5,6 +5,7 @@
 #include "create/FileHelpers.h"
 #include "platform/FileSystem.h"
 #include "support/SettingsSandbox.h"
+#include "support/SpecialFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -326,7 +327,7 @@ private slots:
         QCOMPARE(allEntries(dir_->path()).size(), SetUpEntries);
     }
 
-    void readOwnRegularFile_data() {
+    void ownRegularFileAsSource_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("taken");
         QTest::newRow("own regular file") << "regular" << true;
@@ -337,7 +338,7 @@ private slots:
         QTest::newRow("named pipe") << "fifo" << false;
         QTest::newRow("another user's file") << "foreign" << false;
     }
-    void readOwnRegularFile() {
+    void ownRegularFileAsSource() {
         QFETCH(QString, kind);
         QFETCH(bool, taken);
 #ifdef Q_OS_WIN
@@ -356,9 +357,9 @@ private slots:
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(path));
         }
-#ifndef Q_OS_WIN
         if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+            QVERIFY(makeFifo(path));
+#ifndef Q_OS_WIN
         if (kind == QLatin1String("foreign")) {
             if (::geteuid() != 0)
                 QSKIP("giving a file to another user needs root");
@@ -366,10 +367,15 @@ private slots:
         }
 #endif
 
-        const std::optional<QByteArray> read = platform::readOwnRegularFile(path);
-        QCOMPARE(read.has_value(), taken);
-        if (taken)
-            QCOMPARE(*read, bytes);
+        // Taken as the source of a new file, the file's bytes arrive whole.
+        const std::optional<platform::SourceFile> source =
+            platform::SourceFile::openOwnRegularFile(path);
+        QCOMPARE(source.has_value(), taken);
+        if (taken) {
+            const QString copy = at(QStringLiteral("copy.potx"));
+            platform::copyIntoNewFile(copy, *source);
+            QCOMPARE(readFile(copy), bytes);
+        }
     }
 
     void isAbsoluteOnDisk_data() {

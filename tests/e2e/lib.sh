@@ -4,6 +4,8 @@
 # shellcheck shell=bash disable=SC2034  # the constants are used by the test scripts
 
 set -euo pipefail
+# shellcheck source=../support/x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x11.sh"
 
 E2E_PROGRAM=${1:?usage: $0 PROGRAM SOURCE_DIR}
 E2E_SOURCE=${2:?usage: $0 PROGRAM SOURCE_DIR}
@@ -228,19 +230,6 @@ opened_count() { if [ -f "$OPENED_LOG" ]; then wc -l <"$OPENED_LOG"; else echo 0
 
 # --- waiting, looking, typing ----------------------------------------------------------------
 
-# poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up.
-poll() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.1
-    done
-}
-
-shot() { import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
-
 # The preview area of the main window (the preview) as an image file NAME.png.
 shot_preview() {
     import -window "$MAIN" -crop 552x409+8+170 +repage "$SHOTS/$1.png" 2>/dev/null || true
@@ -252,15 +241,6 @@ previews_differ() {
     [ "${changed%% *}" -gt 100 ] 2>/dev/null
 }
 
-# Visible top-level windows whose name is exactly TITLE.
-windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-first_window() {
-    local ids
-    ids=$(windows_named "$1")
-    echo "${ids%%$'\n'*}"
-}
-window_shown() { [ -n "$(windows_named "$1")" ]; }
-window_gone() { [ -z "$(windows_named "$1")" ]; }
 
 # Error dialogs are never expected. Each one seen is recorded as a failure, photographed and
 # closed, so that a test goes on and reports everything that is wrong in one run.
@@ -281,14 +261,6 @@ dismiss_error_dialogs() {
     done
 }
 
-# Keys go to the focused window; without a window manager the test gives the focus itself.
-press_in_window() {
-    local id=$1
-    shift
-    xdotool mousemove --window "$id" 10 10 2>/dev/null || true
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    xdotool key --delay 30 "$@"
-}
 
 start_program() {
     E2E_STARTS=$((E2E_STARTS + 1))

@@ -5,6 +5,8 @@
 # shellcheck shell=bash disable=SC2034  # the constants are used by the test scripts
 
 set -euo pipefail
+# shellcheck source=../support/x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x11.sh"
 
 readonly MAIN_TITLE="Quorvane Talsive Grendol Moquet Ossely Vantrice"
 readonly APP_TITLE="Quorvane Talsive Grendol Moquet Ossely"
@@ -111,39 +113,11 @@ reg_value() {
 
 # --- waiting, looking, typing ----------------------------------------------------------------
 
-poll() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.2
-    done
-}
-
-shot() { import -window root "$SHOTS/$1.png" 2>/dev/null || true; }
-
-windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-first_window() {
-    local ids
-    ids=$(windows_named "$1")
-    echo "${ids%%$'\n'*}"
-}
 visible_window_names() {
     local id
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
         printf "'%s' " "$(xdotool getwindowname "$id" 2>/dev/null)"
     done
-}
-window_shown() { [ -n "$(windows_named "$1")" ]; }
-window_gone() { [ -z "$(windows_named "$1")" ]; }
-
-press_in_window() {
-    local id=$1
-    shift
-    xdotool mousemove --window "$id" 10 10 2>/dev/null || true
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    xdotool key --delay 50 "$@"
 }
 
 W_APP_PID=""

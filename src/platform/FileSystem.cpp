@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 #include <QDir>
+#include <utility>
 
 namespace platform {
 
@@ -26,6 +27,38 @@ QString reasonNotToOpen(const QString& path) {
     } catch (const Failure& failure) {
         return failure.description();
     }
+}
+
+NewFileResult writeNewFile(const QString& path, const std::optional<SourceFile>& source,
+                           QByteArrayView fallback, const BetweenChunks& betweenChunks) {
+    return source ? copyIntoNewFile(path, *source, betweenChunks)
+                  : writeNewFileAtomically(path, fallback, betweenChunks);
+}
+
+SourceFile::SourceFile(qintptr handle, qint64 size, QString path)
+    : handle_(handle)
+    , size_(size)
+    , path_(std::move(path)) {}
+
+SourceFile::SourceFile(SourceFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1))
+    , size_(other.size_)
+    , path_(std::move(other.path_)) {}
+
+SourceFile& SourceFile::operator=(SourceFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != -1)
+            closeHandle(handle_);
+        handle_ = std::exchange(other.handle_, -1);
+        size_ = other.size_;
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+SourceFile::~SourceFile() {
+    if (handle_ != -1)
+        closeHandle(handle_);
 }
 
 } // namespace platform

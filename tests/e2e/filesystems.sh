@@ -90,6 +90,12 @@ done
 head -c $((512 << 20)) /dev/zero >"$TEMP/$TEMP_TEMPLATE"
 
 something_in() { [ -n "$(entries "$1")" ]; }
+# A script starts background commands with SIGINT ignored, and the program leaves an ignored
+# signal alone (as under nohup); a terminal's Ctrl+C reaches a program that has it at default.
+mkdir -p "$E2E_TMP/bin"
+printf '#!/bin/sh\nexec env --default-signal=INT "%s" "$@"\n' "$E2E_PROGRAM" >"$E2E_TMP/bin/quorvane"
+chmod +x "$E2E_TMP/bin/quorvane"
+E2E_PROGRAM="$E2E_TMP/bin/quorvane"
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # A write is caught under way when something appears in the folder: the temporary name on
@@ -126,6 +132,7 @@ for signal in TERM INT HUP; do
     dir="$E2E_TMP/exfat/signal-window-$signal"
     mkdir "$dir"
     note "$row"
+    opened_before=$(opened_count)
     start_program
     wait_main_window
     type_folder "$dir/"
@@ -138,7 +145,7 @@ for signal in TERM INT HUP; do
     poll 10 program_ended || fail "$row: still running 10 s after the signal"
     stop_program
     [ -z "$(entries "$dir")" ] || fail "$row: left in the folder: $(entries "$dir" | tr '\n' '|')"
-    [ "$(opened_count)" -eq 0 ] || fail "$row: a file was handed to the application"
+    [ "$(opened_count)" -eq "$opened_before" ] || fail "$row: a file was handed to the application"
 done
 
 finish

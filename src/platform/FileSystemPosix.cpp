@@ -113,7 +113,6 @@ void disarmPartialFile() {
 // Async-signal-safe only: removes the partial file, if its name still leads to it, then lets the
 // signal end the program as it would have without this handler.
 extern "C" void removePartialFileAndEnd(int signal) {
-    const int savedErrno = errno;
     if (partialFile.armed.exchange(false)) {
         struct stat named {};
         struct stat held {};
@@ -128,7 +127,6 @@ extern "C" void removePartialFileAndEnd(int signal) {
     ::sigaddset(&only, signal);
     ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
     ::raise(signal);
-    errno = savedErrno;
     ::_exit(128 + signal);
 }
 
@@ -240,9 +238,10 @@ public:
     }
 
     ~NewFile() {
-        disarmPartialFile();
+        // Removed before the slot is cleared, so that a signal in between finds nothing to do.
         if (!temporaryName_.isEmpty())
             removeOwn(temporaryName_);
+        disarmPartialFile();
     }
 
     NewFile(const NewFile&) = delete;
@@ -338,8 +337,8 @@ private:
     }
 
     void dropNamed() {
-        disarmPartialFile();
         removeOwn(temporaryName_);
+        disarmPartialFile();
         temporaryName_.clear();
         ::close(file_.fd);
         file_.fd = -1;
@@ -612,10 +611,14 @@ std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
 }
 
 void removePartialFilesOnTermination() {
+    const int endSignals[] = {SIGTERM, SIGINT, SIGHUP};
     struct sigaction action {};
     action.sa_handler = removePartialFileAndEnd;
+    // One of the others arriving meanwhile must not end the program before the file is removed.
     ::sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : endSignals)
+        ::sigaddset(&action.sa_mask, signal);
+    for (const int signal : endSignals) {
         struct sigaction previous {};
         // A signal ignored by whoever started us (nohup) stays ignored.
         if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)

@@ -60,9 +60,9 @@ int listTemplates(const TemplateStore& store, QTextStream& out) {
 
 int createTemplate(const CommandLineServices& services, int index, const QString& folderText,
                    bool open, QTextStream& out, QTextStream& err) {
-    // A relative folder is taken from where the command was given.
-    const QString folder =
-        QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(folderText)));
+    // A relative folder is taken from where the command was given; its ".." are left to the file
+    // system, which follows links on the way.
+    const QString folder = QDir::toNativeSeparators(QDir::current().absoluteFilePath(folderText));
     StreamReporter reporter(err);
     QStringList told;
     CreateCommand command(CreateCommand::Services{services.store, services.desktop, reporter,

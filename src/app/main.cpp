@@ -5,6 +5,7 @@
 #include "catalogue/TemplateStore.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
 #include <QApplication>
 #include <QTextStream>
 
@@ -19,6 +20,8 @@ std::optional<QString> tempVariable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A logout or Ctrl+C during a long copy must not leave half a file in the user's folder.
+    platform::removePartialFilesOnTermination();
     const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
     const TemplateStore store;
 

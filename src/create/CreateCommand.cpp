@@ -59,7 +59,8 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
     cancelled_ = false;
 
     // The file to write and open is fixed once, before any pending event can change the
-    // selection or the folder.
+    // selection or the folder, and in the folder's real path: the desktop would resolve a
+    // "link/.." by text and open a different file from the one written.
     struct Target {
         int index;
         QString fileName;
@@ -72,7 +73,7 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
                 throw Failure::noSelection();
             const int k = *request.selected;
             const QString name = services_.store.fileName(k);
-            target = Target{k, name, joinFolderAndFile(request.folderText, name)};
+            target = Target{k, name, joinFolderAndFile(resolvedFolder(request.folderText), name)};
             result.path = target->path;
         }
         return *target;

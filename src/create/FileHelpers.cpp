@@ -58,6 +58,19 @@ WriteOutcome writeFileIfAbsent(const QByteArray& bytes, const QString& path) {
     return writeFileIfAbsent(path, std::nullopt, QByteArrayView(bytes));
 }
 
+QString resolvedFolder(const QString& folder) {
+    if (!isDirectory(folder))
+        return folder;
+    const QString real = onDisk(folder).canonicalFilePath();
+    // Kept as typed where it is that path already, so that messages show the user's own text.
+    QString typed = QDir::fromNativeSeparators(folder);
+    while (typed.size() > 1 && typed.endsWith(QLatin1Char('/')))
+        typed.chop(1);
+    if (real.isEmpty() || real == typed)
+        return folder;
+    return QDir::toNativeSeparators(real);
+}
+
 QString joinFolderAndFile(const QString& folder, const QString& fileName) {
     const QChar separator = QDir::separator();
     if (folder.endsWith(separator) || folder.endsWith(QLatin1Char('/')))

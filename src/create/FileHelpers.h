@@ -31,5 +31,10 @@ WriteOutcome writeFileIfAbsent(const QString& path,
                                const platform::BetweenChunks& betweenChunks = {});
 WriteOutcome writeFileIfAbsent(const QByteArray& bytes, const QString& path);
 
+// The folder as the file system finds it, links and ".." followed (so "link/.." is the parent of
+// the link's target, not the folder holding the link), in native separators. The text as given
+// where it names that same path already, or does not lead to an existing folder.
+QString resolvedFolder(const QString& folder);
+
 // folder and fileName joined by exactly one native separator.
 QString joinFolderAndFile(const QString& folder, const QString& fileName);

@@ -17,11 +17,19 @@ using BetweenChunks = std::function<void()>;
 // Creates the file at path with exactly these bytes, or leaves no trace: the bytes go to an
 // unnamed temporary file where the file system allows it (else to a hidden temporary name no
 // longer than the final one, or of 9 characters for a shorter one), reach the disk, and only then
-// take the final name, in a way that never replaces a file that exists at that moment. Mode 0666
-// less the umask. Leftover temporary files of this program in that folder (an earlier write that
-// was killed) are removed first. Throws Failure when anything fails.
+// take the final name, in a way that never replaces a file that exists at that moment. Where the
+// file system can give a file its name only in a way that could replace another (FAT, exFAT and
+// several network file systems), the final name is created only if it is free and written
+// directly; it is removed again when the write fails or the program is told to end (below).
+// Mode 0666 less the umask. Leftover temporary files of this program in that folder (an earlier
+// write that was killed) are removed first. Throws Failure when anything fails.
 NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
                                      const BetweenChunks& betweenChunks = {});
+
+// Makes the signals that ask the program to end (a logout, Ctrl+C, a plain kill) remove the
+// partial file of a write under way first; the program then ends as the signal says. Call once,
+// at the start. Where there are no such signals it does nothing.
+void removePartialFilesOnTermination();
 
 // What is at a path, following links, found without opening it.
 enum class PathKind {
@@ -97,6 +105,9 @@ enum class WriteStep { TemporaryCreated, BytesWritten, BytesSynced, Linked, Fold
 // unnamed ones.
 void setWriteHook(std::function<void(WriteStep)> hook);
 void setUnnamedTemporaryFiles(bool unnamed);
+// only = true makes writes create the final name directly, as on file systems that have neither
+// unnamed files nor a rename or link that never replaces.
+void setFinalNameOnly(bool only);
 
 // Whether name is one this program gives its temporary files.
 bool isTemporaryFileName(const QString& name);

@@ -7,7 +7,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -73,6 +76,58 @@ std::function<void(testing::WriteStep)>& writeHook() {
 bool& unnamedTemporaryFilesAllowed() {
     static bool allowed = true;
     return allowed;
+}
+
+bool& finalNameOnly() {
+    static bool only = false;
+    return only;
+}
+
+// The partial file a write holds under a name, for the termination handler to remove. Written
+// only by the writer, read by the handler, which may run on any thread at any moment: the name is
+// filled in before the slot is armed and left alone until it is disarmed.
+struct PartialFileSlot {
+    std::atomic<bool> armed{false};
+    int folder = -1;
+    int file = -1;
+    char name[NAME_MAX + 1] = {};
+};
+PartialFileSlot partialFile;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void armPartialFile(int folder, int file, const QByteArray& name) {
+    partialFile.armed.store(false);
+    if (name.size() > NAME_MAX)
+        return;
+    partialFile.folder = folder;
+    partialFile.file = file;
+    std::memcpy(partialFile.name, name.constData(), static_cast<size_t>(name.size()));
+    partialFile.name[name.size()] = '\0';
+    partialFile.armed.store(true);
+}
+
+void disarmPartialFile() {
+    partialFile.armed.store(false);
+}
+
+// Async-signal-safe only: removes the partial file, if its name still leads to it, then lets the
+// signal end the program as it would have without this handler.
+extern "C" void removePartialFileAndEnd(int signal) {
+    if (partialFile.armed.exchange(false)) {
+        struct stat named {};
+        struct stat held {};
+        if (::fstat(partialFile.file, &held) == 0 &&
+            ::fstatat(partialFile.folder, partialFile.name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            ::unlinkat(partialFile.folder, partialFile.name, 0);
+    }
+    ::signal(signal, SIG_DFL);
+    sigset_t only;
+    ::sigemptyset(&only);
+    ::sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);
 }
 
 void reached(testing::WriteStep step) {
@@ -163,24 +218,39 @@ public:
         removeStaleTemporaryFiles(folder_.fd,
                                   '.' + QFile::encodeName(info.fileName().left(64)) + '.');
 
-        if (unnamedTemporaryFilesAllowed() && procFdAvailable()) {
+        if (unnamedTemporaryFilesAllowed() && !finalNameOnly() && procFdAvailable()) {
             // 0666 so that the umask alone decides, as for any file a user saves.
             file_.fd = ::openat(folder_.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
             if (file_.fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != ENOENT &&
                 errno != EINVAL)
                 fail(errno);
         }
-        if (file_.fd < 0)
+        if (file_.fd < 0 && !finalNameOnly()) {
             createNamed();
+            if (!namedFileCanBePlaced())
+                dropNamed();
+        }
+        if (file_.fd < 0)
+            createFinal();
+        if (finalTaken_)
+            return;
         reached(testing::WriteStep::TemporaryCreated);
     }
 
     ~NewFile() {
+        // Removed before the slot is cleared, so that a signal in between finds nothing to do.
         if (!temporaryName_.isEmpty())
-            ::unlinkat(folder_.fd, temporaryName_.constData(), 0);
+            removeOwn(temporaryName_);
+        disarmPartialFile();
     }
 
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
     int fd() const { return file_.fd; }
+
+    // The final name was taken before a byte was written (only where it is written directly).
+    bool finalTaken() const { return finalTaken_; }
 
     // Starts writing back what is written so far, so that the final flush is short and dirty
     // pages do not pile up during a long copy.
@@ -193,10 +263,17 @@ public:
         if (::fsync(file_.fd) != 0)
             fail(errno);
         reached(testing::WriteStep::BytesSynced);
-        const bool placed = temporaryName_.isEmpty() ? linkUnnamed() : moveNamed();
-        if (!placed)
-            return NewFileResult::AlreadyExists;
+        if (direct_) {
+            // Whole and on the disk: from here it is the user's file.
+            disarmPartialFile();
+            temporaryName_.clear();
+        } else {
+            const bool placed = temporaryName_.isEmpty() ? linkUnnamed() : moveNamed();
+            if (!placed)
+                return NewFileResult::AlreadyExists;
+        }
         reached(testing::WriteStep::Linked);
+        disarmPartialFile();
         if (!temporaryName_.isEmpty() && ::unlinkat(folder_.fd, temporaryName_.constData(), 0) == 0)
             temporaryName_.clear();
         const Descriptor folder(::openat(folder_.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -232,8 +309,70 @@ private:
             }
             file_.fd = fd;
             temporaryName_ = candidate;
+            armPartialFile(folder_.fd, file_.fd, temporaryName_);
             return;
         }
+    }
+
+    // Whether the named file can later take the final name without ever replacing a file: by a
+    // no-replace rename, else by a hard link. Tried now, on the empty file, so that a file system
+    // offering neither (FAT and exFAT through FUSE, some network file systems) is known before a
+    // byte is written.
+    bool namedFileCanBePlaced() {
+        const QByteArray other = randomTemporaryName(temporaryName_.size());
+        if (::renameat2(folder_.fd, temporaryName_.constData(), folder_.fd, other.constData(),
+                        RENAME_NOREPLACE) == 0) {
+            temporaryName_ = other;
+            armPartialFile(folder_.fd, file_.fd, temporaryName_);
+            return true;
+        }
+        if (errno == EEXIST)
+            return true;
+        if (::linkat(folder_.fd, temporaryName_.constData(), folder_.fd, other.constData(), 0) ==
+            0) {
+            ::unlinkat(folder_.fd, other.constData(), 0);
+            return true;
+        }
+        return errno == EEXIST;
+    }
+
+    void dropNamed() {
+        removeOwn(temporaryName_);
+        disarmPartialFile();
+        temporaryName_.clear();
+        ::close(file_.fd);
+        file_.fd = -1;
+    }
+
+    // Where nothing better exists: the final name itself, created only if it is free, so that
+    // nothing is ever replaced. It is removed again unless it is written whole; until then it is
+    // the partial file the termination handler removes.
+    void createFinal() {
+        const int fd = ::openat(folder_.fd, name_.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                finalTaken_ = true;
+                return;
+            }
+            fail(errno);
+        }
+        file_.fd = fd;
+        direct_ = true;
+        temporaryName_ = name_;
+        armPartialFile(folder_.fd, file_.fd, temporaryName_);
+    }
+
+    // Removes name only while it still leads to the file this write holds.
+    void removeOwn(const QByteArray& name) {
+        struct stat named {};
+        struct stat held {};
+        if (file_.fd >= 0 &&
+            (::fstat(file_.fd, &held) != 0 ||
+             ::fstatat(folder_.fd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+             named.st_ino != held.st_ino || named.st_dev != held.st_dev))
+            return;
+        ::unlinkat(folder_.fd, name.constData(), 0);
     }
 
     // Returns false when the final name is taken; linkat never replaces.
@@ -268,7 +407,11 @@ private:
     Descriptor folder_;
     Descriptor file_;
     QByteArray name_;
-    QByteArray temporaryName_; // empty for an unnamed file, or once the name is handed over
+    // The name the file holds until it is placed: a temporary one, or the final one when it is
+    // written directly; empty for an unnamed file, or once the name is handed over.
+    QByteArray temporaryName_;
+    bool direct_ = false;
+    bool finalTaken_ = false;
 };
 
 void writeAll(int fd, const char* p, qint64 left) {
@@ -332,6 +475,8 @@ qint64 copyChunk(CopyMethod& method, int from, qint64 offset, int to, qint64 len
 NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
                                      const BetweenChunks& betweenChunks) {
     NewFile file(path);
+    if (file.finalTaken())
+        return NewFileResult::AlreadyExists;
     for (qint64 at = 0; at < bytes.size(); at += ChunkBytes) {
         if (at > 0 && betweenChunks)
             betweenChunks();
@@ -345,6 +490,8 @@ NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
 NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
                               const BetweenChunks& betweenChunks) {
     NewFile file(path);
+    if (file.finalTaken())
+        return NewFileResult::AlreadyExists;
     const int from = static_cast<int>(source.handle_);
     CopyMethod method = CopyMethod::KernelCopy;
     for (qint64 at = 0; at < source.size(); at += ChunkBytes) {
@@ -463,6 +610,23 @@ std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
     return source;
 }
 
+void removePartialFilesOnTermination() {
+    const int endSignals[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction action {};
+    action.sa_handler = removePartialFileAndEnd;
+    // One of the others arriving meanwhile must not end the program before the file is removed.
+    ::sigemptyset(&action.sa_mask);
+    for (const int signal : endSignals)
+        ::sigaddset(&action.sa_mask, signal);
+    for (const int signal : endSignals) {
+        struct sigaction previous {};
+        // A signal ignored by whoever started us (nohup) stays ignored.
+        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
 namespace testing {
 
 void setWriteHook(std::function<void(WriteStep)> hook) {
@@ -471,6 +635,10 @@ void setWriteHook(std::function<void(WriteStep)> hook) {
 
 void setUnnamedTemporaryFiles(bool unnamed) {
     unnamedTemporaryFilesAllowed() = unnamed;
+}
+
+void setFinalNameOnly(bool only) {
+    finalNameOnly() = only;
 }
 
 bool isTemporaryFileName(const QString& name) {

@@ -397,6 +397,9 @@ std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
     return source;
 }
 
+// A temporary file left by a write that was ended is removed by the next write in that folder.
+void removePartialFilesOnTermination() {}
+
 namespace testing {
 
 void setWriteHook(std::function<void(WriteStep)> hook) {
@@ -405,6 +408,9 @@ void setWriteHook(std::function<void(WriteStep)> hook) {
 
 // Windows has no unnamed files; every write uses a temporary name.
 void setUnnamedTemporaryFiles(bool) {}
+
+// A move that never replaces works on every Windows file system.
+void setFinalNameOnly(bool) {}
 
 bool isTemporaryFileName(const QString& name) {
     return temporaryNamePattern().match(name).hasMatch();

@@ -678,7 +678,57 @@ private slots:
         h.form->createPresentation();
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QVERIFY(h.dialogs.messages.empty());
-        QVERIFY(h.outEntries().filter(QStringLiteral(".part")).isEmpty());
+        // The write under way finished whole, and nothing else of it is left under any name.
+        QCOMPARE(h.outEntries(), QStringList{h.fileName(RiskPot)});
+        QCOMPARE(readFile(h.target(RiskPot)), FakeStore::embedded(h.fileName(RiskPot)));
+    }
+
+    // A folder typed through a link and "..": the file system follows the link first, so the
+    // file goes to the parent of the link's target, and that very file is the one opened.
+    void folderThroughLinkAndDotDot_data() {
+        QTest::addColumn<QString>("typed"); // below the output folder
+        QTest::addColumn<QString>("written");
+        QTest::newRow("link/..") << "link/.."
+                                 << "real";
+        QTest::newRow("link/../") << "link/../"
+                                  << "real";
+        QTest::newRow("link/../b/..") << "link/../b/.."
+                                      << "real";
+        QTest::newRow("link to a link/..") << "link2/.."
+                                           << "real";
+        QTest::newRow("plain subfolder/..") << "real/.."
+                                            << "";
+    }
+    void folderThroughLinkAndDotDot() {
+#ifdef Q_OS_WIN
+        QSKIP("links need a privilege on Windows");
+#else
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Harness h;
+        const QDir out(h.out.path());
+        QVERIFY(out.mkpath(QStringLiteral("real/b")));
+        QVERIFY(QFile::link(out.filePath(QStringLiteral("real/b")), out.filePath("link")));
+        QVERIFY(QFile::link(out.filePath(QStringLiteral("link")), out.filePath("link2")));
+        h.form->folderEdit()->setText(out.filePath(typed));
+        h.select(RiskPot);
+
+        h.form->createPresentation();
+
+        const QString expected = QDir(out.filePath(written)).filePath(h.fileName(RiskPot));
+        QCOMPARE(h.dialogs.errorLabels(), QList<int>{});
+        QCOMPARE(h.desktop.openedFiles, QStringList{expected});
+        QCOMPARE(readFile(expected), FakeStore::embedded(h.fileName(RiskPot)));
+        // Nowhere else: not beside the link, where a resolution by text would put it.
+        QDirIterator all(h.out.path(), QDir::Files | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+        QStringList files;
+        while (all.hasNext())
+            files << all.next();
+        QCOMPARE(files, QStringList{expected});
+        // The field keeps the text as typed.
+        QCOMPARE(h.form->folderEdit()->text(), out.filePath(typed));
+#endif
     }
 
     // The path is fixed before pending events run: a new selection or folder text that arrives

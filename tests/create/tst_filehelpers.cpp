@@ -240,24 +240,17 @@ private slots:
 
     void writeBytesIfAbsent_failsWithoutTrace_data() {
         QTest::addColumn<QString>("path"); // "@" stands for the test folder
-        QTest::addColumn<QString>("checkedFolder");
-        QTest::newRow("missing folder") << "@/missing/Risk.pot"
-                                        << "@";
-        QTest::newRow("file as parent") << "@/file.pot/Risk.pot"
-                                        << "@";
-        QTest::newRow("folder that refuses files") << "/proc/Risk.pot"
-                                                   << "";
-        QTest::newRow("name longer than 255 bytes") << "@/" + longName(256) << "@";
+        QTest::newRow("missing folder") << "@/missing/Risk.pot";
+        QTest::newRow("file as parent") << "@/file.pot/Risk.pot";
+        QTest::newRow("folder that refuses files") << "/proc/Risk.pot";
+        QTest::newRow("name longer than 255 bytes") << "@/" + longName(256);
         QTest::newRow("non-ASCII name longer than 255 bytes")
-            << "@/" + QString(130, QChar(0x00FC)) + QStringLiteral(".pot") << "@";
-        QTest::newRow("name with NUL") << "@/Ri" + QString(QChar(0)) + "sk.pot"
-                                       << "@";
-        QTest::newRow("path of a folder") << "@/newfolder/"
-                                          << "@";
+            << "@/" + QString(130, QChar(0x00FC)) + QStringLiteral(".pot");
+        QTest::newRow("name with NUL") << "@/Ri" + QString(QChar(0)) + "sk.pot";
+        QTest::newRow("path of a folder") << "@/newfolder/";
     }
     void writeBytesIfAbsent_failsWithoutTrace() {
         QFETCH(QString, path);
-        QFETCH(QString, checkedFolder);
 #ifdef Q_OS_WIN
         if (path.startsWith(QLatin1String("/proc/")))
             QSKIP("/proc is Linux's");
@@ -265,15 +258,13 @@ private slots:
             QSKIP("255 bytes is a Linux limit; Windows counts 255 UTF-16 units, and 134 fit");
 #endif
         path.replace(QLatin1Char('@'), dir_->path());
-        checkedFolder.replace(QLatin1Char('@'), dir_->path());
         const QStringList before = allEntries(dir_->path());
 
         QVERIFY_THROWS_EXCEPTION(Failure, writeFileIfAbsent(randomBytes(1000), path));
 
+        // Nothing of the writer is left under any name, temporary or final.
         QCOMPARE(allEntries(dir_->path()), before);
         QCOMPARE(readFile(at(QStringLiteral("file.pot"))), QByteArray("content"));
-        if (!checkedFolder.isEmpty())
-            QVERIFY(allEntries(checkedFolder).filter(QStringLiteral(".part")).isEmpty());
         // A NUL would cut the name short; nothing may appear under the shortened name either.
         QVERIFY(!QFileInfo::exists(at(QStringLiteral("Ri"))));
         QVERIFY(!QFileInfo::exists(at(QStringLiteral(".Ri"))));

@@ -179,6 +179,14 @@ QByteArray inChild(const std::function<QByteArray()>& call) {
     return out;
 }
 
+// How a write gives the file its name: "unnamed" (a file without a name, linked at the end),
+// "named" (a temporary name, renamed without replacing) or "final name" (written directly, as on
+// file systems offering neither).
+void useWriteMethod(const QString& method) {
+    platform::testing::setUnnamedTemporaryFiles(method == QLatin1String("unnamed"));
+    platform::testing::setFinalNameOnly(method == QLatin1String("final name"));
+}
+
 // Writes path in a child that is killed at the given step (or between chunks), like a user
 // ending the program mid-write.
 bool killedWrite(const QString& path, const QByteArray& bytes, bool unnamed,
@@ -217,10 +225,12 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         platform::testing::setUnnamedTemporaryFiles(true);
+        platform::testing::setFinalNameOnly(false);
         platform::testing::setWriteHook({});
     }
     void cleanupTestCase() {
         platform::testing::setUnnamedTemporaryFiles(true);
+        platform::testing::setFinalNameOnly(false);
         platform::testing::setWriteHook({});
     }
 
@@ -487,6 +497,146 @@ private slots:
             expected.sort();
             QCOMPARE(allEntries(dir_->path()), expected);
         }
+    }
+
+    // Written directly under the final name, as where the file system cannot place a finished
+    // file without a risk of replacing one: still whole or nothing, and never replacing.
+    void finalNameOnly_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("outcome"); // "written", "kept" or "failed"
+        QTest::newRow("embedded bytes") << "embedded"
+                                        << "written";
+        QTest::newRow("copied in chunks") << "copied"
+                                          << "written";
+        QTest::newRow("name taken") << "name taken"
+                                    << "kept";
+        QTest::newRow("name taken, copy") << "name taken, copy"
+                                          << "kept";
+        QTest::newRow("caller gives up") << "caller gives up"
+                                         << "failed";
+        QTest::newRow("source cut short") << "source cut short"
+                                          << "failed";
+        QTest::newRow("disk full half way") << "disk full"
+                                            << "failed";
+    }
+    void finalNameOnly() {
+        QFETCH(QString, how);
+        QFETCH(QString, outcome);
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("out")));
+        const QString source = at(QStringLiteral("source"));
+        const QString target = at(QStringLiteral("out/Green Wave.potx"));
+        const QByteArray content = randomBytes(20 << 20);
+        QVERIFY(writeFile(source, content));
+        if (how.startsWith(QLatin1String("name taken")))
+            QVERIFY(writeFile(target, "mine"));
+
+        const QByteArray result = inChild([&] {
+            useWriteMethod(QStringLiteral("final name"));
+            if (how == QLatin1String("disk full")) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                struct rlimit limit {};
+                ::getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = 1 << 20;
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            platform::NewFileResult written;
+            if (how == QLatin1String("embedded") || how == QLatin1String("name taken") ||
+                how == QLatin1String("disk full")) {
+                written = platform::writeNewFileAtomically(target, content);
+            } else {
+                written = platform::copyIntoNewFile(
+                    target, *platform::SourceFile::openOwnRegularFile(source), [&] {
+                        if (how == QLatin1String("caller gives up"))
+                            throw Failure(QStringLiteral("given up"));
+                        if (how == QLatin1String("source cut short"))
+                            QFile::resize(source, 1000);
+                    });
+            }
+            return QByteArray(written == platform::NewFileResult::Written ? "written" : "kept");
+        });
+
+        if (outcome == QLatin1String("failed"))
+            QVERIFY2(result.startsWith("Failure: "), result.constData());
+        else
+            QCOMPARE(result, outcome.toUtf8());
+        const QStringList left = allEntries(at(QStringLiteral("out")));
+        if (outcome == QLatin1String("failed")) {
+            QCOMPARE(left, QStringList());
+        } else {
+            QCOMPARE(left, QStringList{QStringLiteral("Green Wave.potx")});
+            QVERIFY(readFile(target) == (outcome == QLatin1String("kept") ? "mine" : content));
+        }
+    }
+
+    // A logout, Ctrl+C or a plain kill during a write ends the program at once, as the signal
+    // says, and leaves nothing under any name; once the file is whole it stays.
+    void terminationSignal_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("step"); // a WriteStep, or -1 between two chunks
+        const QList<std::pair<QByteArray, int>> endSignals = {
+            {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+        const QList<std::pair<QByteArray, int>> steps = {
+            {"file created", int(WriteStep::TemporaryCreated)},
+            {"between chunks", -1},
+            {"bytes on disk", int(WriteStep::BytesSynced)},
+            {"file placed", int(WriteStep::Linked)},
+        };
+        for (const auto& [signalName, signal] : endSignals)
+            for (const QByteArray method : {"unnamed", "named", "final name"})
+                for (const auto& [stepName, step] : steps)
+                    QTest::newRow(signalName + ", " + method + ", " + stepName)
+                        << signal << QString::fromLatin1(method) << step;
+    }
+    void terminationSignal() {
+        QFETCH(int, signal);
+        QFETCH(QString, method);
+        QFETCH(int, step);
+        const QString path = at(QStringLiteral("Finance.potx"));
+        const QByteArray bytes = randomBytes(20 << 20);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            platform::removePartialFilesOnTermination();
+            useWriteMethod(method);
+            platform::testing::setWriteHook([&](WriteStep reached) {
+                if (step >= 0 && reached == WriteStep(step))
+                    ::raise(signal);
+            });
+            try {
+                platform::writeNewFileAtomically(path, bytes, [&] {
+                    if (step < 0)
+                        ::raise(signal);
+                });
+            } catch (...) {
+            }
+            ::_exit(3);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal,
+                 qPrintable(QStringLiteral("status %1").arg(status)));
+        if (step == int(WriteStep::Linked)) {
+            QCOMPARE(allEntries(dir_->path()), QStringList{QStringLiteral("Finance.potx")});
+            QVERIFY(readFile(path) == bytes);
+        } else {
+            QCOMPARE(allEntries(dir_->path()), QStringList());
+        }
+    }
+
+    // A signal that whoever started the program ignores (nohup) stays ignored.
+    void ignoredSignalStaysIgnored() {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::signal(SIGHUP, SIG_IGN);
+            platform::removePartialFilesOnTermination();
+            ::raise(SIGHUP);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
     // A final name at the length limit must not fail because the temporary name is longer.

@@ -9,6 +9,7 @@
 #include "platform/SettingsFormat.h"
 #include "support/SettingsSandbox.h"
 #include "support/SpecialFiles.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -371,6 +372,7 @@ void TestSettings::failedWriteThrowsAFailureNamingTheStore() {
 #endif
 }
 
+#ifndef Q_OS_WIN
 namespace {
 
 // What a hostile file looks like from outside, to check that nothing touched it.
@@ -390,6 +392,7 @@ Seen look(const QString& path) {
 }
 
 } // namespace
+#endif
 
 void TestSettings::hostileStoreIsNeitherReadNorWritten_data() {
     QTest::addColumn<QString>("hostile"); // what is put in place

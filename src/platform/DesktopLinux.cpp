@@ -113,9 +113,18 @@ bool xServerReachable(const QString& display) {
     if (display.isEmpty())
         return false;
     xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reached;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    // Kept open for the rest of the run: an X server whose last client leaves resets and refuses
+    // connections meanwhile, and Qt's own connection comes right after this one. Only the latest
+    // is kept, and it is let go of once the next one is open.
+    static xcb_connection_t* kept = nullptr;
+    if (kept)
+        xcb_disconnect(kept);
+    kept = connection;
+    return true;
 }
 
 // Whether a Wayland compositor listens on the socket WAYLAND_DISPLAY names: a path, or a name in

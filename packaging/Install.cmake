@@ -38,6 +38,9 @@ foreach(size 32 48 64 128 256)
 endforeach()
 install(FILES ${quorvane_res}/icons/quorvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Completes the options and, after --create, the template names, in bash.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/bash-completion/quorvane
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 # Debian wants every package to carry its licence terms here.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

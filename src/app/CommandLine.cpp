@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
 
@@ -79,7 +80,14 @@ int createTemplate(const CommandLineServices& services, int index, const QString
         return ExitCode::Failed;
 
     const QString path = result.path.value_or(QString());
-    out << path << (result.written ? "" : " (already there, kept as it is)") << "\n";
+    // The answer is the path alone, for scripts; the note is for the one at the terminal.
+    out << path << "\n";
+    if (!result.written)
+        err << programName() << ": " << path << " was already there and is kept as it is\n";
+    if (open && !services.displayReachable()) {
+        err << programName() << ": cannot open " << path << ": there is no display to show it on\n";
+        return ExitCode::Failed;
+    }
     if (open) {
         const QString failure = services.desktop.openFile(path, nullptr);
         if (!failure.isEmpty()) {
@@ -113,8 +121,22 @@ std::optional<int> findTemplate(const TemplateStore& store, const QString& name)
     return std::nullopt;
 }
 
-std::optional<int> runCommandLine(const QStringList& arguments, const CommandLineServices& services,
-                                  QTextStream& out, QTextStream& err) {
+namespace {
+
+const char* const ExitStatusHelp = "\nExit status:\n"
+                                   "  0  done\n"
+                                   "  1  the command failed: a missing folder, a file that could "
+                                   "not be written\n"
+                                   "     or opened, no display to open it on, or an answer that "
+                                   "could not be\n"
+                                   "     written to standard output\n"
+                                   "  2  a wrong command line: an unknown or repeated option, an "
+                                   "unknown\n"
+                                   "     template, --create without --folder\n";
+
+std::optional<int> answerCommandLine(const QStringList& arguments,
+                                     const CommandLineServices& services, QTextStream& out,
+                                     QTextStream& err) {
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -155,8 +177,19 @@ std::optional<int> runCommandLine(const QStringList& arguments, const CommandLin
 
     if (!parser.parse(arguments))
         return usageError(err, parser.errorText());
+    // Given twice, an option would leave the reader guessing which one counts.
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption* option : {&help, &version, &list, &create, &folder, &noOpen}) {
+        const QStringList names = option->names();
+        const auto times = std::count_if(given.cbegin(), given.cend(),
+                                         [&](const QString& name) { return names.contains(name); });
+        if (times > 1)
+            return usageError(
+                err,
+                QStringLiteral("The option '--%1' is given more than once.").arg(names.last()));
+    }
     if (parser.isSet(help)) {
-        out << parser.helpText();
+        out << parser.helpText() << ExitStatusHelp;
         return ExitCode::Success;
     }
     if (parser.isSet(version)) {
@@ -184,4 +217,19 @@ std::optional<int> runCommandLine(const QStringList& arguments, const CommandLin
                               err);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> runCommandLine(const QStringList& arguments, const CommandLineServices& services,
+                                  QTextStream& out, QTextStream& err) {
+    const std::optional<int> exitCode = answerCommandLine(arguments, services, out, err);
+    // A full disk or a closed pipe behind standard output: a script must not take the answer
+    // for given.
+    out.flush();
+    if (exitCode && out.status() != QTextStream::Ok) {
+        err << programName() << ": cannot write to standard output\n";
+        return ExitCode::Failed;
+    }
+    return exitCode;
 }

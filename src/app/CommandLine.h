@@ -15,11 +15,13 @@ struct CommandLineServices {
     const TemplateStore& store;
     platform::Desktop& desktop;
     std::function<std::optional<QString>()> tempFolder; // the TEMP variable, if set
+    std::function<bool()> displayReachable; // whether an opened file could be shown anywhere
 };
 
 namespace ExitCode {
 constexpr int Success = 0;
-constexpr int Failed = 1; // the command ran and failed: nothing or not all of it was done
+constexpr int Failed = 1; // the command ran and failed: nothing or not all of it was done, or
+                          // the answer could not be written
 constexpr int Usage = 2;  // the command line itself was wrong
 } // namespace ExitCode
 
@@ -33,6 +35,7 @@ std::optional<int> findTemplate(const TemplateStore& store, const QString& name)
 
 // Reads the arguments (the program's path first) and runs what they ask for: --help, --version,
 // --list, --create. Returns the exit code then, or nothing when the window is to start. Answers go
-// to out, errors to err. Needs a QCoreApplication but no display.
+// to out, errors to err; an answer that cannot be written is a failure. Needs a QCoreApplication
+// but no display.
 std::optional<int> runCommandLine(const QStringList& arguments, const CommandLineServices& services,
                                   QTextStream& out, QTextStream& err);

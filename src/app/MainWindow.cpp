@@ -100,20 +100,13 @@ MainWindow::MainWindow(Services services, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , services_(std::move(services))
     , errorDialog_(std::make_unique<ErrorDialog>(services_.dialogs, this))
-    , createCommand_(
-          CreateCommand::Services{services_.store, services_.desktop, *errorDialog_,
-                                  [this](const QString& text) {
-                                      services_.dialogs.message(this, text, applicationTitle(),
-                                                                platform::MessageIcon::None);
-                                  },
-                                  services_.tempFolder,
-                                  [](bool busy) {
-                                      if (busy)
-                                          QApplication::setOverrideCursor(Qt::WaitCursor);
-                                      else
-                                          QApplication::restoreOverrideCursor();
-                                  },
-                                  this}) {
+    , createCommand_(CreateCommand::Services{
+          services_.store, services_.desktop, *errorDialog_,
+          [this](const QString& text) {
+              services_.dialogs.message(this, text, applicationTitle(),
+                                        platform::MessageIcon::None);
+          },
+          services_.tempFolder, [this](bool busy) { showBusyPointer(busy); }, this}) {
     setObjectName(QStringLiteral("MainWindow"));
     buildControls();
 }
@@ -413,18 +406,35 @@ void MainWindow::showSelectedPreview() {
 
 void MainWindow::fillFolderField() {
     const QString defaultFolder = defaultOutputFolder(services_.desktop);
+    if (!settingsUsable(SettingsApplication, ProductName))
+        tellSettingsTrouble(SettingsUnreadableText);
     folderEdit_->setText(
         readSetting(SettingsApplication, ProductName, OutputFolderKey, defaultFolder));
 }
 
 void MainWindow::storeFolderText() {
-    writeSetting(SettingsApplication, ProductName, OutputFolderKey, folderEdit_->text());
+    try {
+        writeSetting(SettingsApplication, ProductName, OutputFolderKey, folderEdit_->text());
+    } catch (const Failure&) {
+        // Once per run: the next keystroke would only fail the same way.
+        tellSettingsTrouble(OutputFolderNotStoredText);
+    }
+}
+
+void MainWindow::tellSettingsTrouble(const QString& text) {
+    if (settingsTroubleTold_)
+        return;
+    settingsTroubleTold_ = true;
+    const QString file =
+        QDir::toNativeSeparators(settingsFilePath(SettingsApplication, ProductName));
+    services_.dialogs.message(this, text.arg(file), applicationTitle(),
+                              platform::MessageIcon::None);
 }
 
 void MainWindow::browseForFolder() {
     StepRunner steps(ErrorLocation::BrowseForFolder, *errorDialog_);
-    if (const std::optional<QString> folder = chooseOutputFolder(steps, services_.dialogs, this))
-        steps.run(106, [&] { folderEdit_->setText(*folder); });
+    chooseOutputFolder(steps, services_.dialogs, this,
+                       [this](const QString& text) { folderEdit_->setText(text); });
 }
 
 // Help ---------------------------------------------------------------------------------------
@@ -437,6 +447,32 @@ void MainWindow::showHelp() {
 }
 
 // Create -------------------------------------------------------------------------------------
+
+void MainWindow::showBusyPointer(bool busy) {
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy) {
+        // A control's own pointer wins over its window's, so the controls that have one (the
+        // buttons' hand, the field's I-beam) wear the hourglass too until the command ends.
+        // Dialogs are windows of their own and keep the normal pointer.
+        ownPointers_.clear();
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (w->window() == this && w->testAttribute(Qt::WA_SetCursor)) {
+                ownPointers_.append({w, w->cursor()});
+                w->setCursor(Qt::WaitCursor);
+            }
+        }
+        setCursor(Qt::WaitCursor);
+    } else {
+        for (const auto& [widget, pointer] : std::as_const(ownPointers_)) {
+            if (widget)
+                widget->setCursor(pointer);
+        }
+        ownPointers_.clear();
+        unsetCursor();
+    }
+}
 
 void MainWindow::createPresentation() {
     createCommand_.run(CreateRequest{templateList_->topLevelItemCount(), selectedPosition(),

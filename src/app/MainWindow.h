@@ -3,6 +3,9 @@
 #include "app/HomePage.h"
 #include "create/CreateCommand.h"
 #include <QCursor>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -49,6 +52,8 @@ public:
     bool start();
 
     bool isCreating() const { return createCommand_.isRunning(); }
+    // The hourglass over this window (never over its dialogs) while a create runs.
+    void showBusyPointer(bool busy);
     // The pointer the push buttons show: the hand cursor file's, or Qt's pointing hand.
     QCursor handCursor() const { return handCursor_; }
     bool handCursorFromFile() const { return handCursorFromFile_; }
@@ -78,6 +83,8 @@ private:
     void loadHandCursor(StepRunner& steps);
     void fillTemplateList(StepRunner& steps);
     void fillFolderField();
+    // A plain message naming the settings file, shown once per run whatever goes wrong next.
+    void tellSettingsTrouble(const QString& text);
     void checkPresentationApplication(bool available);
     std::optional<int> selectedPosition() const;
     qreal previewRatio() const;
@@ -89,6 +96,9 @@ private:
     bool centred_ = false;
     QCursor handCursor_{Qt::PointingHandCursor};
     bool handCursorFromFile_ = false;
+    bool settingsTroubleTold_ = false;
+    bool busy_ = false;
+    QList<QPair<QPointer<QWidget>, QCursor>> ownPointers_;
 
     QTreeWidget* templateList_ = nullptr;
     ThumbnailView* preview_ = nullptr;

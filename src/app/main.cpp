@@ -35,11 +35,15 @@ int main(int argc, char* argv[]) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         arguments = QCoreApplication::arguments();
-        if (const std::optional<int> exitCode =
-                runCommandLine(arguments, {store, *desktop, tempVariable}, out, err))
+        const auto displayReachable = [&arguments] {
+            return platform::windowSystemReachable(arguments);
+        };
+        if (const std::optional<int> exitCode = runCommandLine(
+                arguments, {store, *desktop, tempVariable, displayReachable}, out, err))
             return *exitCode;
     }
-    // Qt would abort without a display; a terminal user gets a word instead.
+    // Qt would abort without a display, or with one that does not answer; a terminal user gets a
+    // word instead.
     if (!platform::windowSystemReachable(arguments)) {
         QTextStream(stderr) << programName() << ": no display to show the window on; '"
                             << programName() << " --help' lists what works without one.\n";

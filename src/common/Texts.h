@@ -29,3 +29,15 @@ inline const QString NoPresentationApplicationText = QStringLiteral(
     "software without error.");
 inline const QString MissingFolderText =
     QStringLiteral("Folder does not exist. Please select another folder.");
+
+// The settings store's file could not be used: the program runs on its defaults. %1 is the file.
+inline const QString SettingsUnreadableText = QStringLiteral(
+    "The settings could not be read from %1. The program starts with its defaults and leaves that "
+    "file as it is, so changes made now are not remembered.");
+// The destination folder could not be stored; told once per run. %1 is the settings file.
+inline const QString OutputFolderNotStoredText = QStringLiteral(
+    "The destination folder could not be stored in %1. It will not be remembered the next time "
+    "the program starts.");
+// The description of a failed store in the error dialog. %1 is the settings file.
+inline const QString SettingsNotStoredFailureText =
+    QStringLiteral("Cannot store the settings in %1");

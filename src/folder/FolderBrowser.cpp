@@ -4,9 +4,10 @@
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "platform/Dialogs.h"
+#include <QDir>
 
-std::optional<QString> chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs,
-                                          QWidget* owner) {
+void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, QWidget* owner,
+                        const std::function<void(const QString& text)>& setFolderText) {
     QString lastFolder;
     QString picked;
     steps.run(100, [&] {
@@ -17,7 +18,12 @@ std::optional<QString> chooseOutputFolder(StepRunner& steps, platform::Dialogs& 
             dialogs.browseForFolder(owner, QStringLiteral("Please select folder:"), lastFolder);
     });
     if (steps.test(102, [&] { return picked.isEmpty(); }))
-        return std::nullopt;
+        return;
     steps.run(104, [&] { writeSetting(SettingsApplication, ProductName, LastFolderKey, picked); });
-    return folderWithFinalSeparator(picked);
+    // A root comes back from the picker with its separator already there.
+    const QString native = QDir::toNativeSeparators(picked);
+    if (steps.test(104, [&] { return !native.endsWith(QDir::separator()); }))
+        steps.run(106, [&] { setFolderText(native + QDir::separator()); });
+    else
+        steps.run(108, [&] { setFolderText(native); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <optional>
+#include <functional>
 
 class QWidget;
 class StepRunner;
@@ -10,7 +10,8 @@ class Dialogs;
 }
 
 // Lets the user pick the destination folder in the folder picker, which opens at the folder picked
-// last. A pick is remembered as the new last folder and returned as the field's text, with one
-// final separator; a cancel returns nothing. Failures go to the runner under their labels.
-std::optional<QString> chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs,
-                                          QWidget* owner);
+// last. A pick is remembered as the new last folder and handed to setFolderText as the field's
+// text, with one final separator; a cancel changes nothing. Failures go to the runner under their
+// labels; a failed store of the pick still sets the field.
+void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, QWidget* owner,
+                        const std::function<void(const QString& text)>& setFolderText);

@@ -1,45 +1,118 @@
 #include "folder/Settings.h"
 
+#include "common/Failure.h"
 #include "platform/SettingsFormat.h"
-#include <QLoggingCategory>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
-
-Q_LOGGING_CATEGORY(lcSettings, "quorvane.settings")
+#include <chrono>
+#include <limits>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+bool keptInFile() {
+    return platform::settingsFormat() == QSettings::IniFormat;
+}
+
+// The per-user folder QSettings keeps INI files in. Asked of a store that is never there: opening
+// QSettings on the program's own name would already read the file, before it could be looked at.
+QString userSettingsFolder() {
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope,
+                          QStringLiteral("quorvane-settings-folder"));
+    return QFileInfo(probe.fileName()).path();
+}
+
+// Opened by its path, the file alone is read: not the organisation-wide and system-wide files
+// QSettings would also read, none of which the program writes.
 QSettings open(const QString& application, const QString& section) {
+    if (keptInFile())
+        return QSettings(settingsFilePath(application, section), QSettings::IniFormat);
     return QSettings(platform::settingsFormat(), QSettings::UserScope, application, section);
 }
+
+// QSettings guards its writes with a lock file of this name, beside the settings file.
+QString lockFilePath(const QString& settingsFile) {
+    return settingsFile + QStringLiteral(".lock");
+}
+
+// A lock file holds a process id and two names; anything larger is not one.
+constexpr qint64 MaxLockFileSize = 4096;
+
+// Looked at without opening anything: stat() follows links, a dangling one counts as absent.
+bool usableFile(const QString& path, qint64 maxSize) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return true;
+    return info.isFile() && info.size() <= maxSize;
+}
+
+[[noreturn]] void failToStore(const QString& file) {
+    throw Failure(SettingsNotStoredFailureText.arg(file));
+}
+
+// QSettings waits for its lock without end, and only takes a lock file for stale after 30 s. A
+// lock left by a crash, or one of junk, is cleared here first, in a moment; one that a running
+// copy holds for longer than that means the write fails, not that the program waits.
+bool clearLockFile(const QString& lockFile) {
+    const QFileInfo info(lockFile);
+    if (!info.exists())
+        return true;
+    if (info.size() > MaxLockFileSize)
+        return QFile::remove(lockFile);
+    QLockFile lock(lockFile);
+    lock.setStaleLockTime(500ms);
+    if (!lock.tryLock(1500ms))
+        return false;
+    lock.unlock();
+    return true;
+}
+
 } // namespace
+
+bool settingsUsable(const QString& application, const QString& section) {
+    if (!keptInFile())
+        return true;
+    const QString file = settingsFilePath(application, section);
+    // A lock file of any size will do: one too large to be a lock is junk, cleared before a write.
+    return usableFile(file, MaxSettingsFileSize) &&
+           usableFile(lockFilePath(file), std::numeric_limits<qint64>::max());
+}
 
 QString readSetting(const QString& application, const QString& section, const QString& key,
                     const QString& defaultValue) {
+    if (!settingsUsable(application, section))
+        return defaultValue;
     const QString value = open(application, section).value(key).toString();
     return value.isEmpty() ? defaultValue : value;
 }
 
 void writeSetting(const QString& application, const QString& section, const QString& key,
                   const QString& value) {
+    if (!settingsUsable(application, section))
+        failToStore(settingsFilePath(application, section));
     QSettings settings = open(application, section);
     // Already on disk as it is (a start-up that restores the field): storing it again would only
     // cost two disk flushes.
     if (settings.status() == QSettings::NoError && settings.contains(key) &&
         settings.value(key).toString() == value)
         return;
+    if (keptInFile() && !clearLockFile(lockFilePath(settings.fileName())))
+        failToStore(settings.fileName());
     settings.setValue(key, value);
     settings.sync();
     // Only AccessError means the value did not reach the disk. FormatError comes from reading a
     // damaged file, which this write has just replaced with a good one.
-    if (settings.status() == QSettings::AccessError) {
-        static bool logged = false;
-        if (!logged) {
-            logged = true;
-            qCWarning(lcSettings, "cannot store settings in %s; changes are kept for this run only",
-                      qUtf8Printable(settings.fileName()));
-        }
-    }
+    if (settings.status() == QSettings::AccessError)
+        failToStore(settings.fileName());
 }
 
 QString settingsFilePath(const QString& application, const QString& section) {
-    return open(application, section).fileName();
+    if (keptInFile())
+        return userSettingsFolder() + QLatin1Char('/') + application + QLatin1Char('/') + section +
+               QStringLiteral(".ini");
+    return QSettings(platform::settingsFormat(), QSettings::UserScope, application, section)
+        .fileName();
 }

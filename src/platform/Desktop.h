@@ -54,9 +54,10 @@ QString contentTypeForName(const QString& fileName);
 
 std::unique_ptr<Desktop> makeSystemDesktop();
 
-// Whether a window has somewhere to go: on X11 and Wayland desktops a display named in the
-// environment, or a platform chosen with QT_QPA_PLATFORM or -platform among the arguments.
-// Windows always has one.
+// Whether a window has somewhere to go: on X11 and Wayland desktops a display server that answers
+// (the one DISPLAY, -display or WAYLAND_DISPLAY names, as the platform Qt will take asks for), or
+// a platform chosen with QT_QPA_PLATFORM or -platform that needs no server. Windows always has
+// one.
 bool windowSystemReachable(const QStringList& arguments);
 
 // The unit of a bitmap cursor's hotspot when its picture has a pixel ratio above 1: Qt's X11

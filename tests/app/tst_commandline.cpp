@@ -8,8 +8,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#ifndef Q_OS_WIN
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -22,6 +29,40 @@ public:
 };
 
 constexpr int StartsWindow = -1;
+
+// A display no X server has: its socket is not there.
+const QString NoXServer = QStringLiteral(":4093");
+
+// A device that takes nothing, like a full disk.
+class FullDevice : public QIODevice {
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+#ifndef Q_OS_WIN
+// A socket listening at path, as a Wayland compositor's; -1 when none can be made.
+int listenOn(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (encoded.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, encoded.constData(), encoded.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 4) != 0)
+        return -1;
+    return fd;
+}
+
+// Whether the X server DISPLAY names answers: xdpyinfo-free, through the program's own check.
+bool xServerAnswers() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") &&
+           platform::windowSystemReachable(
+               {QStringLiteral("quorvane"), QStringLiteral("-platform"), QStringLiteral("xcb")});
+}
+#endif
 
 } // namespace
 
@@ -73,9 +114,18 @@ private slots:
             << ""
             << "Taking care of business.pot" << 0;
         QTest::newRow("file already there is kept")
-            << L{"--create", "Risk.pot", "--folder", "OUT"} << 0 << "kept as it is"
-            << ""
+            << L{"--create", "Risk.pot", "--folder", "OUT"} << 0 << "Risk.pot"
+            << "kept as it is"
             << "Risk.pot" << 1;
+        QTest::newRow("no display to open it on")
+            << L{"--create", "Risk.pot", "--folder", "OUT"} << 1 << "Risk.pot"
+            << "cannot open OUT" + QDir::toNativeSeparators("/Risk.pot") +
+                   ": there is no display to show it on"
+            << "Risk.pot" << 0;
+        QTest::newRow("no display needed with --no-open")
+            << L{"--create", "Risk.pot", "--folder", "OUT", "--no-open"} << 0 << "Risk.pot"
+            << ""
+            << "Risk.pot" << 0;
         QTest::newRow("missing folder")
             << L{"--create", "Risk.pot", "--folder", "OUT/gone"} << 1 << ""
             << "Folder does not exist"
@@ -109,6 +159,29 @@ private slots:
         QTest::newRow("stray argument") << L{"Risk.pot"} << 2 << ""
                                         << "Unexpected argument"
                                         << "" << 0;
+        QTest::newRow("--help names the exit statuses")
+            << L{"--help"} << 0 << "Exit status:\n  0  done\n  1  the command failed"
+            << ""
+            << "" << 0;
+        // An option given twice is a wrong command line, whichever of its names is used.
+        QTest::newRow("--list twice") << L{"--list", "--list"} << 2 << ""
+                                      << "The option '--list' is given more than once."
+                                      << "" << 0;
+        QTest::newRow("-h and --help") << L{"-h", "--help"} << 2 << ""
+                                       << "The option '--help' is given more than once."
+                                       << "" << 0;
+        QTest::newRow("two templates")
+            << L{"--create", "Risk.pot", "--create=Finance.potx", "--folder", "OUT"} << 2 << ""
+            << "The option '--create' is given more than once."
+            << "" << 0;
+        QTest::newRow("two folders")
+            << L{"--create", "Risk.pot", "--folder", "OUT", "--folder", "OUT"} << 2 << ""
+            << "The option '--folder' is given more than once."
+            << "" << 0;
+        QTest::newRow("--no-open twice")
+            << L{"--create", "Risk.pot", "--folder", "OUT", "--no-open", "--no-open"} << 2 << ""
+            << "The option '--no-open' is given more than once."
+            << "" << 0;
     }
     void options() {
         QFETCH(QStringList, arguments);
@@ -121,6 +194,7 @@ private slots:
         QTemporaryDir out;
         for (QString& a : arguments)
             a.replace(QLatin1String("OUT"), out.path());
+        errHas.replace(QLatin1String("OUT"), QDir::toNativeSeparators(out.path()));
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         const bool keptFile = tag == QLatin1String("file already there is kept");
         if (keptFile) {
@@ -136,9 +210,12 @@ private slots:
 
         QString outText, errText;
         QTextStream outStream(&outText), errStream(&errText);
-        const std::optional<int> result = runCommandLine(
-            QStringList{QStringLiteral("quorvane")} + arguments,
-            {store, desktop, [] { return std::optional<QString>(); }}, outStream, errStream);
+        const bool displayReachable = !tag.startsWith(QLatin1String("no display"));
+        const std::optional<int> result =
+            runCommandLine(QStringList{QStringLiteral("quorvane")} + arguments,
+                           {store, desktop, [] { return std::optional<QString>(); },
+                            [&] { return displayReachable; }},
+                           outStream, errStream);
         outStream.flush();
         errStream.flush();
 
@@ -149,6 +226,9 @@ private slots:
         // Errors go to the error stream; the answer names only a file that was written.
         if (exitCode > 0 && written.isEmpty())
             QVERIFY(outText.isEmpty());
+        // A create answers with the path alone, whatever else is said on the error stream.
+        if (!written.isEmpty())
+            QCOMPARE(outText, QDir::toNativeSeparators(out.filePath(written)) + QLatin1Char('\n'));
 
         const QStringList entries = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(entries, written.isEmpty() ? QStringList{} : QStringList{written});
@@ -171,9 +251,10 @@ private slots:
         RecordingDesktop desktop;
         QString outText, errText;
         QTextStream outStream(&outText), errStream(&errText);
-        QCOMPARE(runCommandLine({QStringLiteral("quorvane"), QStringLiteral("--list")},
-                                {store, desktop, [] { return std::optional<QString>(); }},
-                                outStream, errStream),
+        QCOMPARE(runCommandLine(
+                     {QStringLiteral("quorvane"), QStringLiteral("--list")},
+                     {store, desktop, [] { return std::optional<QString>(); }, [] { return true; }},
+                     outStream, errStream),
                  std::optional<int>(0));
         outStream.flush();
         const QStringList lines = outText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -184,83 +265,187 @@ private slots:
         }
     }
 
+    // Reachable means a server that answers, not a variable that is set.
     void windowNeedsADisplay_data() {
-        QTest::addColumn<QString>("variable"); // set for the row, the others unset
+        QTest::addColumn<QStringList>("environment"); // NAME=VALUE set for the row, the rest unset
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("canStart");
-        QTest::newRow("nothing") << "" << QStringList{} << false;
-        QTest::newRow("X11") << "DISPLAY" << QStringList{} << true;
-        QTest::newRow("Wayland") << "WAYLAND_DISPLAY" << QStringList{} << true;
-        QTest::newRow("platform chosen") << "QT_QPA_PLATFORM" << QStringList{} << true;
-        QTest::newRow("-platform") << "" << QStringList{"-platform", "offscreen"} << true;
+        using L = QStringList;
+        QTest::newRow("nothing") << L{} << L{} << false;
+        QTest::newRow("X11 server that is not there") << L{"DISPLAY=" + NoXServer} << L{} << false;
+        QTest::newRow("Wayland socket that is not there")
+            << L{"WAYLAND_DISPLAY=/nonexistent/wayland-0"} << L{} << false;
+        QTest::newRow("Wayland socket listening") << L{"WAYLAND_DISPLAY=LISTENING"} << L{} << true;
+        QTest::newRow("Wayland name in the runtime folder")
+            << L{"XDG_RUNTIME_DIR=<runtime>", "WAYLAND_DISPLAY=wayland-test"} << L{} << true;
+        QTest::newRow("X11 server of this session") << L{"DISPLAY=SESSION"} << L{} << true;
+        QTest::newRow("platform needing no server")
+            << L{"QT_QPA_PLATFORM=offscreen"} << L{} << true;
+        QTest::newRow("xcb chosen, no server")
+            << L{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + NoXServer} << L{} << false;
+        QTest::newRow("-platform") << L{} << L{"-platform", "offscreen"} << true;
+        QTest::newRow("-platform xcb -display that is not there")
+            << L{} << L{"-platform", "xcb", "-display", NoXServer} << false;
+        QTest::newRow("list of platforms, one that can start")
+            << L{"QT_QPA_PLATFORM=wayland;offscreen"} << L{} << true;
     }
     void windowNeedsADisplay() {
-        QFETCH(QString, variable);
+        QFETCH(QStringList, environment);
         QFETCH(QStringList, arguments);
         QFETCH(bool, canStart);
 #ifdef Q_OS_WIN
         QSKIP("Windows always has a window system");
-#endif
-        const QList<QByteArray> names{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+#else
+        const QByteArray sessionDisplay = qgetenv("DISPLAY");
+        if (environment.contains(QStringLiteral("DISPLAY=SESSION")) && !xServerAnswers())
+            QSKIP("no X server in this session (scripts/test provides one)");
+        const QList<QByteArray> names{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                      "XDG_RUNTIME_DIR"};
         QMap<QByteArray, QByteArray> saved;
         for (const QByteArray& name : names) {
             if (qEnvironmentVariableIsSet(name))
                 saved[name] = qgetenv(name);
             qunsetenv(name);
         }
-        if (!variable.isEmpty())
-            qputenv(variable.toLatin1(), "somewhere");
+        // A compositor's socket: one that only listens is enough to be reached.
+        QTemporaryDir runtime;
+        const QString socketPath = runtime.filePath(QStringLiteral("wayland-test"));
+        const int listening = listenOn(socketPath);
+        QVERIFY(listening >= 0);
+        for (QString setting : environment) {
+            setting.replace(QLatin1String("LISTENING"), socketPath)
+                .replace(QLatin1String("<runtime>"), runtime.path())
+                .replace(QLatin1String("SESSION"), QString::fromLocal8Bit(sessionDisplay));
+            qputenv(setting.section(QLatin1Char('='), 0, 0).toLatin1(),
+                    setting.section(QLatin1Char('='), 1).toLocal8Bit());
+        }
         const bool result =
             platform::windowSystemReachable(QStringList{QStringLiteral("quorvane")} + arguments);
+        ::close(listening);
         for (const QByteArray& name : names)
             qunsetenv(name);
         for (auto it = saved.cbegin(); it != saved.cend(); ++it)
             qputenv(it.key(), it.value());
         QCOMPARE(result, canStart);
+#endif
     }
 
     // The real program, where no display can be reached.
     void answersWithoutADisplay_data() {
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("arguments"); // OUT stands for an empty, existing folder
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("outHas");
-        QTest::newRow("--version") << "--version"
-                                   << "quorvane " + programVersion() + "\n";
-        QTest::newRow("--help") << "--help"
-                                << "--list";
-        QTest::newRow("--list") << "--list"
-                                << "Weathered Book (2003)";
+        QTest::addColumn<QString>("errHas");
+        using L = QStringList;
+        QTest::newRow("--version")
+            << L{"--version"} << L{} << 0 << "quorvane " + programVersion() + "\n"
+            << "";
+        QTest::newRow("--help") << L{"--help"} << L{} << 0 << "--list"
+                                << "";
+        QTest::newRow("--list") << L{"--list"} << L{} << 0 << "Weathered Book (2003)"
+                                << "";
         // The window cannot start: said so, with exit code 1 instead of Qt's abort.
-        QTest::newRow("no options") << ""
-                                    << "";
+        QTest::newRow("no options") << L{} << L{} << 1 << ""
+                                    << "no display";
+        QTest::newRow("no options, X11 server that is not there")
+            << L{} << L{"DISPLAY=" + NoXServer} << 1 << ""
+            << "no display";
+        QTest::newRow("no options, Wayland socket that is not there")
+            << L{} << L{"WAYLAND_DISPLAY=/nonexistent/wayland-0"} << 1 << ""
+            << "no display";
+        // Written, but nothing can show it: no success claimed.
+        QTest::newRow("--create") << L{"--create", "Risk.pot", "--folder", "OUT"}
+                                  << L{"DISPLAY=" + NoXServer} << 1
+                                  << "OUT" + QDir::toNativeSeparators("/Risk.pot") + "\n"
+                                  << "there is no display to show it on";
+        QTest::newRow("--create --no-open")
+            << L{"--create", "Risk.pot", "--folder", "OUT", "--no-open"} << L{} << 0
+            << "OUT" + QDir::toNativeSeparators("/Risk.pot") + "\n"
+            << "";
     }
     void answersWithoutADisplay() {
-        QFETCH(QString, option);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(int, exitCode);
         QFETCH(QString, outHas);
+        QFETCH(QString, errHas);
 #ifdef Q_OS_WIN
-        if (option.isEmpty())
-            QSKIP("Windows always has a window system: the window would start");
+        if (exitCode == 1)
+            QSKIP("Windows always has a window system: the window would start, or the file open");
 #endif
+        QTemporaryDir out;
+        const QString outPath = QDir::toNativeSeparators(out.path());
+        for (QString& a : arguments)
+            a.replace(QLatin1String("OUT"), out.path());
+        outHas.replace(QLatin1String("OUT"), outPath);
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(name));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(QUORVANE_PROGRAM),
-                      option.isEmpty() ? QStringList{} : QStringList{option});
+            env.remove(QString::fromLatin1(name));
+        for (const QString& setting : environment)
+            env.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
         QVERIFY(program.waitForFinished(30000));
         const QString errText = QString::fromLocal8Bit(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        if (option.isEmpty()) {
-            QCOMPARE(program.exitCode(), 1);
-            QVERIFY2(errText.contains(QStringLiteral("no display")), qPrintable(errText));
-            return;
-        }
-        QVERIFY2(program.exitCode() == 0, qPrintable(errText));
         // Windows writes text lines with CR LF.
         const QString outText = QString::fromLocal8Bit(program.readAllStandardOutput())
                                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == exitCode, qPrintable(errText));
         QVERIFY2(outText.contains(outHas), qPrintable(outText));
-        QVERIFY2(errText.isEmpty(), qPrintable(errText));
+        QVERIFY2(errHas.isEmpty() ? errText.isEmpty() : errText.contains(errHas),
+                 qPrintable(errText));
+        if (arguments.contains(QStringLiteral("--create")))
+            QVERIFY(QFileInfo(out.filePath(QStringLiteral("Risk.pot"))).isFile());
+    }
+
+    // An answer that cannot be written (a full disk, here /dev/full) is a failure, not a success.
+    void failedWriteToStandardOutput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        using L = QStringList;
+        QTest::newRow("--list") << L{"--list"};
+        QTest::newRow("--version") << L{"--version"};
+        QTest::newRow("--help") << L{"--help"};
+        QTest::newRow("--create") << L{"--create", "Risk.pot", "--folder", "OUT", "--no-open"};
+    }
+    void failedWriteToStandardOutput() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir out;
+        for (QString& a : arguments)
+            a.replace(QLatin1String("OUT"), out.path());
+        // In the process: a device that takes nothing.
+        {
+            const TemplateStore store;
+            RecordingDesktop desktop;
+            FullDevice full;
+            QVERIFY(full.open(QIODevice::WriteOnly));
+            QString errText;
+            QTextStream outStream(&full), errStream(&errText);
+            QCOMPARE(runCommandLine(QStringList{QStringLiteral("quorvane")} + arguments,
+                                    {store, desktop, [] { return std::optional<QString>(); },
+                                     [] { return true; }},
+                                    outStream, errStream),
+                     std::optional<int>(1));
+            errStream.flush();
+            QVERIFY2(errText.contains(QStringLiteral("cannot write to standard output")),
+                     qPrintable(errText));
+        }
+#ifndef Q_OS_WIN
+        // The real program with its standard output on a full disk.
+        QFile::remove(out.filePath(QStringLiteral("Risk.pot")));
+        QProcess program;
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        const QString errText = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 1, qPrintable(errText));
+        QVERIFY2(errText.contains(QStringLiteral("cannot write to standard output")),
+                 qPrintable(errText));
+#endif
     }
 };
 

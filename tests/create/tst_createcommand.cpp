@@ -2,6 +2,7 @@
 // continuations, its guard against a nested run, and where the written bytes come from.
 
 #include "app/AppInfo.h"
+#include "app/ThumbnailView.h"
 #include "common/Failure.h"
 #include "common/StepRunner.h"
 #include "create/CreateCommand.h"
@@ -32,9 +33,20 @@
 
 namespace {
 
-bool busyPointer() {
-    const QCursor* shown = QApplication::overrideCursor();
-    return shown && shown->shape() == Qt::WaitCursor;
+// The hourglass over the window and every control in it, the buttons' hand and the field's I-beam
+// included. It belongs to the window alone: nothing application-wide that would cover dialogs.
+bool busyPointer(const MainWindow& form) {
+    const auto waits = [](const QWidget* w) { return w->cursor().shape() == Qt::WaitCursor; };
+    return !QApplication::overrideCursor() && waits(&form) && waits(form.createButton()) &&
+           waits(form.helpButton()) && waits(form.browseButton()) && waits(form.folderEdit()) &&
+           waits(form.templateList()->viewport()) && waits(form.preview());
+}
+
+// The pointers the window shows when idle.
+bool idlePointers(const MainWindow& form) {
+    return !QApplication::overrideCursor() && form.cursor().shape() == Qt::ArrowCursor &&
+           form.createButton()->cursor().shape() == form.handCursor().shape() &&
+           form.folderEdit()->cursor().shape() == Qt::IBeamCursor;
 }
 
 // Template bytes made up per file name, so a test knows which source a written file came from.
@@ -248,7 +260,7 @@ private slots:
                                      ? QStringList{h.fileName(position)}
                                      : QStringList{});
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + h.fileName(position)));
-        QVERIFY(!busyPointer());
+        QVERIFY(idlePointers(*h.form));
         QVERIFY(!h.form->isCreating());
     }
 
@@ -318,7 +330,7 @@ private slots:
         QDirIterator written(h.out.path(), {QStringLiteral("*Risk.pot*")},
                              QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         QVERIFY2(!written.hasNext(), qPrintable(written.next()));
-        QVERIFY(!busyPointer()); // never set on this path
+        QVERIFY(idlePointers(*h.form)); // never set on this path
         QCOMPARE(h.form->folderEdit()->text(), folderText);
         QVERIFY(!h.form->isCreating());
     }
@@ -330,7 +342,7 @@ private slots:
         QVERIFY(h.dialogs.messages.empty());
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QVERIFY(h.outEntries().isEmpty());
-        QVERIFY(!busyPointer());
+        QVERIFY(idlePointers(*h.form));
         QVERIFY(!h.form->isCreating());
     }
 
@@ -405,7 +417,7 @@ private slots:
         QVERIFY(h.dialogs.errorLabels().isEmpty());
         QFileInfo info(target);
         QVERIFY(!info.isFile() || info.isSymLink());
-        QVERIFY(!busyPointer() && !h.form->isCreating());
+        QVERIFY(idlePointers(*h.form) && !h.form->isCreating());
 
         // Once the way is clear the same create writes the file.
         QVERIFY(kind == QLatin1String("folder") ? QDir().rmdir(target) : QFile::remove(target));
@@ -547,7 +559,7 @@ private slots:
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(FinancePotx)});
         QVERIFY(h.dialogs.messages.empty());
         QCOMPARE(h.outEntries(), QStringList{h.fileName(FinancePotx)});
-        QVERIFY(!busyPointer());
+        QVERIFY(idlePointers(*h.form));
         QVERIFY(!h.form->isCreating());
     }
 
@@ -590,18 +602,22 @@ private slots:
         h.select(position);
         std::optional<Qt::CursorShape> pointerDuring;
         bool creatingDuring = false;
+        bool busyDuring = false;
+        QVERIFY(idlePointers(*h.form));
         QTimer::singleShot(0, h.form.get(), [&] {
-            if (const QCursor* shown = QApplication::overrideCursor())
-                pointerDuring = shown->shape();
+            pointerDuring = h.form->cursor().shape();
+            busyDuring = busyPointer(*h.form);
             creatingDuring = h.form->isCreating();
         });
 
         h.form->createPresentation();
 
-        // The busy pointer overrides every control's own, the buttons' hand included.
+        // The busy pointer covers every control's own, the buttons' hand included, and gives
+        // each its own back afterwards.
         QCOMPARE(pointerDuring, std::optional<Qt::CursorShape>(Qt::WaitCursor));
+        QVERIFY(busyDuring);
         QVERIFY(creatingDuring);
-        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(idlePointers(*h.form));
         QVERIFY(!h.form->isCreating());
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
     }
@@ -641,7 +657,7 @@ private slots:
                 h.form->createPresentation();
             else
                 h.form->createButton()->click();
-            busyAfterNested = busyPointer();
+            busyAfterNested = busyPointer(*h.form);
             creatingAfterNested = h.form->isCreating();
         };
         if (when == QLatin1String("message")) {
@@ -816,7 +832,7 @@ private slots:
         } else {
             QVERIFY2(entries.isEmpty(), qPrintable(entries.join(QLatin1Char(','))));
         }
-        QVERIFY(!busyPointer());
+        QVERIFY(idlePointers(*h.form));
         QVERIFY(!h.form->isCreating());
     }
 

@@ -4,6 +4,8 @@
 #include "app/AppInfo.h"
 #include "app/ErrorReporting.h"
 #include "common/Failure.h"
+#include "common/StepRunner.h"
+#include "folder/FolderBrowser.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "support/Fakes.h"
@@ -59,6 +61,8 @@ private slots:
     void pickingTheShownFolderAgainKeepsTheField();
     void pickerFailureIsReportedAtLine100();
     void failedStoreStillSetsTheField();
+    void settingTheFieldIsLabelledByTheKindOfFolder_data();
+    void settingTheFieldIsLabelledByTheKindOfFolder();
 
 private:
     SettingsSandbox sandbox;
@@ -176,6 +180,8 @@ void TestFolderBrowser::pickerFailureIsReportedAtLine100() {
     QCOMPARE(stored(OutputFolderKey), DesktopDefault);
 }
 
+// A failed store of the pick is reported at 104, and the field is set all the same; the field's
+// own store then fails too, which the user is told once.
 void TestFolderBrowser::failedStoreStillSetsTheField() {
 #ifdef Q_OS_WIN
     QSKIP("blocks the INI store's folder with a file; the registry has no folder to block");
@@ -183,18 +189,66 @@ void TestFolderBrowser::failedStoreStillSetsTheField() {
     Fixture fx;
     MainWindow form(fx.services());
     form.runStartUp();
+    const QString settingsFile = settingsFilePath(SettingsApplication, ProductName);
     {
         // Tests run as root, whom permissions do not stop: a file where the folder must go.
-        QFile blocker(QFileInfo(settingsFilePath(SettingsApplication, ProductName)).absolutePath());
-        QVERIFY(QFile::remove(settingsFilePath(SettingsApplication, ProductName)));
+        QFile blocker(QFileInfo(settingsFile).absolutePath());
+        QVERIFY(QFile::remove(settingsFile));
         QVERIFY(QDir().rmdir(blocker.fileName()));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot store settings")));
     fx.dialogs.browseAnswer = QStringLiteral("/srv/b");
     form.browseButton()->click();
-    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/srv/b/"));
-    QVERIFY(fx.dialogs.messages.empty());
+    QCOMPARE(form.folderEdit()->text(), QDir::toNativeSeparators(QStringLiteral("/srv/b/")));
+    QCOMPARE(fx.dialogs.errorLabels(), QList<int>{104});
+    QCOMPARE(int(fx.dialogs.messages.size()), 2);
+    QCOMPARE(fx.dialogs.messages[0].text,
+             errorDialogText(SettingsNotStoredFailureText.arg(settingsFile),
+                             ErrorLocation::BrowseForFolder, 104));
+    QCOMPARE(fx.dialogs.messages[1].text,
+             OutputFolderNotStoredText.arg(QDir::toNativeSeparators(settingsFile)));
+
+    // A second pick: the error dialog again, for the pick is a command of its own; the field's
+    // store failure was told already.
+    fx.dialogs.browseAnswer = QStringLiteral("/srv/c");
+    form.browseButton()->click();
+    QCOMPARE(form.folderEdit()->text(), QDir::toNativeSeparators(QStringLiteral("/srv/c/")));
+    QCOMPARE(fx.dialogs.errorLabels(), (QList<int>{104, 104}));
+    QCOMPARE(int(fx.dialogs.messages.size()), 3);
+}
+
+// Setting the field is step 106 for a folder, 108 for a root, which comes back from the picker with
+// its separator: a failure there names that step.
+void TestFolderBrowser::settingTheFieldIsLabelledByTheKindOfFolder_data() {
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("folder") << QStringLiteral("/srv/work") << 106
+                            << QDir::toNativeSeparators(QStringLiteral("/srv/work/"));
+    QTest::newRow("root") << QStringLiteral("/") << 108 << QDir::toNativeSeparators("/");
+    QTest::newRow("drive root") << QStringLiteral("C:\\") << 108 << QStringLiteral("C:\\");
+}
+
+void TestFolderBrowser::settingTheFieldIsLabelledByTheKindOfFolder() {
+    QFETCH(QString, picked);
+    QFETCH(int, label);
+    QFETCH(QString, text);
+#ifndef Q_OS_WIN
+    if (picked.contains(QLatin1Char('\\')))
+        QSKIP("a drive root is a Windows path");
+#endif
+    RecordingDialogs dialogs;
+    dialogs.browseAnswer = picked;
+    ErrorDialog errors(dialogs, nullptr);
+    StepRunner steps(ErrorLocation::BrowseForFolder, errors);
+    QStringList set;
+    chooseOutputFolder(steps, dialogs, nullptr, [&](const QString& t) {
+        set << t;
+        throw Failure(QStringLiteral("Automation error"));
+    });
+    QCOMPARE(set, QStringList{text});
+    QCOMPARE(dialogs.errorLabels(), QList<int>{label});
+    QCOMPARE(stored(LastFolderKey), picked);
 }
 
 QTEST_MAIN(TestFolderBrowser)

@@ -9,6 +9,7 @@
 #include "platform/SettingsFormat.h"
 #include "support/Fakes.h"
 #include "support/SettingsSandbox.h"
+#include "support/SpecialFiles.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,16 +62,6 @@ void typeLetter(QWidget* widget, const QString& letter) {
     QApplication::sendEvent(widget, &release);
 }
 
-int settingsWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countSettingsWarnings(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-    if (type == QtWarningMsg && context.category &&
-        qstrcmp(context.category, "quorvane.settings") == 0)
-        ++settingsWarnings;
-    previousHandler(type, context, msg);
-}
-
 // The window with an empty catalogue: these tests are about the folder field alone.
 struct Fixture : WindowFixture {
     Fixture()
@@ -100,7 +92,9 @@ private slots:
 
     void everyChangeOfTheFieldIsStored();
     void clearedFieldStartsNextTimeWithTheDefault();
-    void failedStoreKeepsTheFieldAndTheProgramRunning();
+    void failedStoreIsToldOncePerRun();
+    void unreadableStoreStartsWithTheDefaults_data();
+    void unreadableStoreStartsWithTheDefaults();
 
 private:
     QString settingsFile() const { return settingsFilePath(SettingsApplication, ProductName); }
@@ -379,13 +373,12 @@ void TestOutputFolder::clearedFieldStartsNextTimeWithTheDefault() {
     QCOMPARE(storedOutputFolder(), QDir::toNativeSeparators(QStringLiteral("/home/bo/Skrivbord/")));
 }
 
-void TestOutputFolder::failedStoreKeepsTheFieldAndTheProgramRunning() {
+// The field's store fails on every keystroke; the user is told once in the run, in a plain message
+// naming the settings file, and typing goes on.
+void TestOutputFolder::failedStoreIsToldOncePerRun() {
 #ifdef Q_OS_WIN
     QSKIP("blocks the INI store's folder with a file; the registry has no folder to block");
 #endif
-    settingsWarnings = 0;
-    previousHandler = qInstallMessageHandler(countSettingsWarnings);
-    auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
     {
         // Tests run as root, whom permissions do not stop: a file where the folder must go.
         QFile blocker(QFileInfo(settingsFile()).absolutePath());
@@ -400,9 +393,69 @@ void TestOutputFolder::failedStoreKeepsTheFieldAndTheProgramRunning() {
     QTest::keyClicks(form.folderEdit(), QStringLiteral("more"));
     QCOMPARE(form.folderEdit()->text(),
              QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/more")));
-    QVERIFY(fx.dialogs.messages.empty());
-    QCOMPARE(settingsWarnings, 1);
+    QCOMPARE(int(fx.dialogs.messages.size()), 1);
+    const RecordedMessage& told = fx.dialogs.messages.front();
+    QCOMPARE(told.text, OutputFolderNotStoredText.arg(QDir::toNativeSeparators(settingsFile())));
+    QCOMPARE(told.caption, applicationTitle());
+    QCOMPARE(told.icon, platform::MessageIcon::None);
+    QVERIFY(fx.dialogs.errorLabels().isEmpty());
     QVERIFY(QFileInfo(QFileInfo(settingsFile()).absolutePath()).isFile());
+
+    // The next run tells it again, once.
+    Fixture next;
+    MainWindow nextForm(next.services());
+    nextForm.runStartUp();
+    QTest::keyClicks(nextForm.folderEdit(), QStringLiteral("xy"));
+    QCOMPARE(int(next.dialogs.messages.size()), 1);
+}
+
+// A store that cannot be read safely (see the settings tests for each kind): the window starts on
+// the default folder, says once that the settings could not be read, and leaves the file alone
+// however much is typed.
+void TestOutputFolder::unreadableStoreStartsWithTheDefaults_data() {
+    QTest::addColumn<QString>("hostile");
+    QTest::newRow("settings file is a FIFO") << "fifo";
+    QTest::newRow("lock file is a folder") << "lock folder";
+    QTest::newRow("settings file of 2 MiB") << "huge";
+}
+
+void TestOutputFolder::unreadableStoreStartsWithTheDefaults() {
+    QFETCH(QString, hostile);
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps settings in the registry: no file to put anything in place of");
+#else
+    storeOutputFolder(QStringLiteral("/srv/stored/"));
+    if (hostile == QLatin1String("fifo")) {
+        QVERIFY(QFile::remove(settingsFile()));
+        QVERIFY(makeFifo(settingsFile()));
+    } else if (hostile == QLatin1String("lock folder")) {
+        QVERIFY(QDir().mkdir(settingsFile() + QStringLiteral(".lock")));
+    } else {
+        QFile big(settingsFile());
+        QVERIFY(big.open(QIODevice::Append));
+        big.write(QByteArray(2 * 1024 * 1024, ';'));
+    }
+    const QDateTime modified = QFileInfo(settingsFile()).lastModified();
+
+    Fixture fx;
+    fx.desktop.desktop = Desktop;
+    MainWindow form(fx.services());
+    form.runStartUp();
+    QVERIFY(!form.ended());
+    QCOMPARE(form.folderEdit()->text(), QDir::toNativeSeparators(Desktop + QLatin1Char('/')));
+    QTest::keyClicks(form.folderEdit(), QStringLiteral("typed"));
+    fx.dialogs.browseAnswer = QStringLiteral("/srv/picked");
+    form.browseButton()->click();
+
+    QCOMPARE(fx.dialogs.messages.front().text,
+             SettingsUnreadableText.arg(QDir::toNativeSeparators(settingsFile())));
+    QCOMPARE(fx.dialogs.messages.front().caption, applicationTitle());
+    // Besides it only the failed store of the pick, in the error dialog.
+    QCOMPARE(int(fx.dialogs.messages.size()), 2);
+    QCOMPARE(fx.dialogs.errorLabels(), QList<int>{104});
+    QCOMPARE(QFileInfo(settingsFile()).lastModified(), modified);
+    QCOMPARE(form.folderEdit()->text(), QDir::toNativeSeparators(QStringLiteral("/srv/picked/")));
+#endif
 }
 
 QTEST_MAIN(TestOutputFolder)

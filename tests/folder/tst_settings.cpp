@@ -4,9 +4,12 @@
 // file run on Linux only, the registry's on Windows only.
 
 #include "app/AppInfo.h"
+#include "common/Failure.h"
 #include "folder/Settings.h"
 #include "platform/SettingsFormat.h"
 #include "support/SettingsSandbox.h"
+#include "support/SpecialFiles.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +49,12 @@ const char* const ChildOut = "QUORVANE_SETTINGS_OUT"; // the test log has stdout
         out.write(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>"))
                       .toUtf8());
     } else if (mode == "write") {
-        writeSetting(SettingsApplication, ProductName, Key, QString::fromUtf8(input));
+        try {
+            writeSetting(SettingsApplication, ProductName, Key, QString::fromUtf8(input));
+            out.write("stored");
+        } catch (const Failure& failure) {
+            out.write(("failed: " + failure.description()).toUtf8());
+        }
     } else {
         std::_Exit(2);
     }
@@ -59,7 +67,10 @@ struct ChildResult {
     QString value;
 };
 
-ChildResult runChild(const char* mode, const QString& store, const QString& input = {}) {
+// Runs a copy of this executable on the store; a copy that does not end within the watchdog's time
+// is killed and counts as failed, so that a hang shows as a failure rather than a stuck test.
+ChildResult runChild(const char* mode, const QString& store, const QString& input = {},
+                     int watchdogMs = 60000) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(ChildMode), QString::fromLatin1(mode));
@@ -74,7 +85,7 @@ ChildResult runChild(const char* mode, const QString& store, const QString& inpu
         return {};
     child.write(input.toUtf8());
     child.closeWriteChannel();
-    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
+    if (!child.waitForFinished(watchdogMs) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0)
         return {};
     QFile out(outFile);
@@ -123,7 +134,11 @@ private slots:
     void storeLivesInTheCurrentUsersRegistry();
     void otherRunningCopiesShareTheValues();
     void damagedStoreFileTakesNewValues();
-    void failedWriteIsLoggedOnceAndNeverStopsTheProgram();
+    void failedWriteThrowsAFailureNamingTheStore();
+    void hostileStoreIsNeitherReadNorWritten_data();
+    void hostileStoreIsNeitherReadNorWritten();
+    void leftoverLockFileCostsNoMoreThanAMoment_data();
+    void leftoverLockFileCostsNoMoreThanAMoment();
 
 private:
     QString dir() const { return sandbox.path(); }
@@ -317,22 +332,25 @@ void TestSettings::damagedStoreFileTakesNewValues() {
 #endif
 }
 
-void TestSettings::failedWriteIsLoggedOnceAndNeverStopsTheProgram() {
+void TestSettings::failedWriteThrowsAFailureNamingTheStore() {
 #ifdef Q_OS_WIN
     QSKIP("a blocked settings file is an INI-store case; the registry has no file to block");
 #else
     const QString appFolder = QFileInfo(file()).absolutePath();
-    settingsWarnings = 0;
-    previousHandler = qInstallMessageHandler(countSettingsWarnings);
-    auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
-
     // Tests run as root, whom permissions do not stop: put a file where the folder must go.
     {
         QFile blocker(appFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    for (const QString& value : {QStringLiteral("/a"), QStringLiteral("/ab"), QString()})
-        writeSetting(SettingsApplication, ProductName, Key, value);
+    for (const QString& value : {QStringLiteral("/a"), QStringLiteral("/ab"), QString()}) {
+        try {
+            writeSetting(SettingsApplication, ProductName, Key, value);
+            QFAIL("a write into a blocked store went through");
+        } catch (const Failure& failure) {
+            // The caller tells the user, naming the file.
+            QCOMPARE(failure.description(), SettingsNotStoredFailureText.arg(file()));
+        }
+    }
     QVERIFY(QFileInfo(appFolder).isFile());
     const ChildResult blocked = runChild("read", dir());
     QVERIFY(blocked.ok);
@@ -341,11 +359,9 @@ void TestSettings::failedWriteIsLoggedOnceAndNeverStopsTheProgram() {
     // The settings file's own name taken by a folder.
     QVERIFY(QFile::remove(appFolder));
     QVERIFY(QDir().mkpath(file()));
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abc"));
+    QVERIFY_THROWS_EXCEPTION(
+        Failure, writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abc")));
     QVERIFY(QFileInfo(file()).isDir());
-
-    // Reported once for the whole run, not once per keystroke.
-    QCOMPARE(settingsWarnings, 1);
 
     // Once the obstacle is gone, the next write reaches the disk again.
     QVERIFY(QDir(file()).removeRecursively());
@@ -353,6 +369,129 @@ void TestSettings::failedWriteIsLoggedOnceAndNeverStopsTheProgram() {
     const ChildResult recovered = runChild("read", dir());
     QVERIFY(recovered.ok);
     QCOMPARE(recovered.value, QStringLiteral("/abcd"));
+#endif
+}
+
+#ifndef Q_OS_WIN
+namespace {
+
+// What a hostile file looks like from outside, to check that nothing touched it.
+struct Seen {
+    bool exists = false;
+    bool isDir = false;
+    bool isFile = false;
+    bool isSymLink = false;
+    qint64 size = -1;
+    QDateTime modified;
+    bool operator==(const Seen&) const = default;
+};
+Seen look(const QString& path) {
+    const QFileInfo info(path);
+    return {info.exists(),    info.isDir(), info.isFile(),
+            info.isSymLink(), info.size(),  info.lastModified()};
+}
+
+} // namespace
+#endif
+
+void TestSettings::hostileStoreIsNeitherReadNorWritten_data() {
+    QTest::addColumn<QString>("hostile"); // what is put in place
+    QTest::newRow("settings file is a FIFO") << "settings fifo";
+    QTest::newRow("settings file is a folder") << "settings folder";
+    QTest::newRow("settings file links to a device") << "settings device";
+    QTest::newRow("lock file is a folder") << "lock folder";
+    QTest::newRow("lock file is a FIFO") << "lock fifo";
+    QTest::newRow("settings file of 2 MiB") << "settings huge";
+    QTest::newRow("sparse settings file of 2 GB") << "settings sparse";
+}
+
+// None of these may block a read or a write, nor be read whole: the store is left alone, reads
+// give the defaults and writes fail. Each is tried first in a copy of the program under a
+// watchdog, then here.
+void TestSettings::hostileStoreIsNeitherReadNorWritten() {
+    QFETCH(QString, hostile);
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps settings in the registry: no file to put anything in place of");
+#else
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/stored/"));
+    const bool onLock = hostile.startsWith(QLatin1String("lock"));
+    const QString target = onLock ? file() + QStringLiteral(".lock") : file();
+    QVERIFY(!onLock || !QFileInfo::exists(target));
+    if (!onLock)
+        QVERIFY(QFile::remove(target));
+    if (hostile.endsWith(QLatin1String("fifo"))) {
+        QVERIFY(makeFifo(target));
+    } else if (hostile.endsWith(QLatin1String("folder"))) {
+        QVERIFY(QDir().mkdir(target));
+    } else if (hostile.endsWith(QLatin1String("device"))) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), target));
+    } else {
+        // A settings file of ours in form, with a value worth reading, made far too large.
+        QFile big(target);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write("[General]\nOutput%20Folder=/from/the/big/file/\n");
+        if (hostile.endsWith(QLatin1String("huge")))
+            big.write(QByteArray(2 * 1024 * 1024, ';'));
+        else
+            QVERIFY(big.resize(qint64(2) * 1024 * 1024 * 1024));
+    }
+    const Seen before = look(target);
+
+    const ChildResult read = runChild("read", dir(), {}, 20000);
+    QVERIFY2(read.ok, "reading the store hung or crashed");
+    QCOMPARE(read.value, QStringLiteral("<default>"));
+    const ChildResult write = runChild("write", dir(), QStringLiteral("/new/"), 20000);
+    QVERIFY2(write.ok, "writing the store hung or crashed");
+    QCOMPARE(write.value, QStringLiteral("failed: ") + SettingsNotStoredFailureText.arg(file()));
+
+    QVERIFY(!settingsUsable(SettingsApplication, ProductName));
+    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>")),
+             QStringLiteral("<default>"));
+    QVERIFY_THROWS_EXCEPTION(
+        Failure, writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/new/")));
+    QVERIFY(look(target) == before);
+    // Nothing was written beside it either.
+    QStringList expected{QFileInfo(file()).fileName()};
+    if (onLock)
+        expected << QFileInfo(target).fileName();
+    expected.sort();
+    QCOMPARE(QDir(QFileInfo(file()).absolutePath())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDir::Name),
+             expected);
+#endif
+}
+
+void TestSettings::leftoverLockFileCostsNoMoreThanAMoment_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("junk, as a crash during its write leaves")
+        << QByteArray("\x01\xff junk\0\0 no lines");
+    QTest::newRow("left by a program that is gone")
+        << QByteArray("2147483646\nquorvane\n") + QSysInfo::machineHostName().toUtf8() + "\n";
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("too large to be a lock") << QByteArray(64 * 1024, 'x');
+}
+
+// QSettings alone would wait for such a lock until it is 30 s old, or for good when it cannot
+// remove it. Here the write goes through, and the lock is gone afterwards.
+void TestSettings::leftoverLockFileCostsNoMoreThanAMoment() {
+    QFETCH(QByteArray, content);
+#ifdef Q_OS_WIN
+    QSKIP("the registry has no lock file");
+#else
+    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/before/"));
+    const QString lockFile = file() + QStringLiteral(".lock");
+    {
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+    }
+    QVERIFY(settingsUsable(SettingsApplication, ProductName));
+    const ChildResult write = runChild("write", dir(), QStringLiteral("/after/"), 20000);
+    QVERIFY2(write.ok, "writing the store hung or crashed");
+    QCOMPARE(write.value, QStringLiteral("stored"));
+    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/after/"));
+    QVERIFY(!QFileInfo::exists(lockFile));
 #endif
 }
 

@@ -29,6 +29,7 @@ expected=(
   share/icons/hicolor/256x256/apps/quorvane.png
   share/icons/hicolor/scalable/apps/quorvane.svg
   share/doc/quorvane/copyright
+  share/bash-completion/completions/quorvane
 )
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] && [ -s "$prefix/$f" ] || problem "missing or empty: $f"
@@ -102,6 +103,26 @@ program="$prefix/lib/quorvane/quorvane"
 if [ -f "$program" ]; then
   texts="$(strings -a "$program"; strings -a -e l "$program")"
   grep -qxF "$app_id" <<<"$texts" || problem "the program does not name $app_id as its desktop file"
+fi
+
+# The bash completion, loaded as bash-completion loads it, with the installed program on the PATH:
+# the options, and after --create the template names, blanks and all, asked of the program.
+completion="$prefix/share/bash-completion/completions/quorvane"
+if [ -f "$completion" ]; then
+  complete_words() {
+    PATH="$prefix/bin:$PATH" bash -c '
+      source "$1"; shift
+      COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=()
+      _quorvane
+      printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" "$@"
+  }
+  got="$(complete_words quorvane --n)"
+  [ "$got" = "--no-open" ] || problem "completion of --n gives '$got', not --no-open"
+  got="$(complete_words quorvane --create Sel)"
+  [ "$got" = "Selling a Product or Service.potx" ] ||
+    problem "completion of --create Sel gives '$got'"
+  got="$(complete_words quorvane --create '' | wc -l)"
+  [ "$got" -eq 16 ] || problem "completion after --create offers $got names, not the 16 templates"
 fi
 
 # The install manifest lists the link, so an uninstall from it removes everything.

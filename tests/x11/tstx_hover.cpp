@@ -118,12 +118,12 @@ private slots:
         }
 
         // While the busy pointer shows, no movement replaces it.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        form.showBusyPointer(true);
         moveTo(form.createButton());
         QTest::qWait(50);
         QVERIFY(!isHand(shownCursor()));
         moveTo(&form, background);
-        QApplication::restoreOverrideCursor();
+        form.showBusyPointer(false);
         moveTo(form.helpButton());
         QVERIFY(isHand(shownCursor()));
     }

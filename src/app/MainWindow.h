@@ -12,6 +12,7 @@ class ErrorDialog;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTreeWidget;
 class Skin;
 class StepRunner;
@@ -60,6 +61,8 @@ public:
     QPushButton* createButton() const { return createButton_; }
     QPushButton* helpButton() const { return helpButton_; }
     QPushButton* browseButton() const { return browseButton_; }
+    // Holds the controls when the screen is too small for the window, else null.
+    QScrollArea* scrollArea() const { return scrollArea_; }
 
 public slots:
     void createPresentation();
@@ -74,6 +77,9 @@ protected:
 
 private:
     void buildControls();
+    void setTabOrderAsLaidOut();
+    void fitToScreen();
+    void namePreview(int k);
     void applySkin();
     void loadHandCursor(StepRunner& steps);
     void fillTemplateList(StepRunner& steps);
@@ -97,4 +103,5 @@ private:
     QPushButton* createButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;
     QPushButton* browseButton_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
 };

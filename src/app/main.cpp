@@ -2,6 +2,7 @@
 #include "app/Appearance.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "catalogue/TemplateStore.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    installTranslations(app);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(programVersion());
     QApplication::setDesktopFileName(QStringLiteral("example.quorvane.quorvane"));

@@ -294,7 +294,7 @@ void TestOutputFolder::desktopNotLocatedIsReportedAndLeavesTheFieldEmpty() {
         errorDialogText(Failure::invalidArgument().description(), ErrorLocation::StartUp, 142));
     QCOMPARE(fx.dialogs.messages.front().icon, platform::MessageIcon::Warning);
     QCOMPARE(fx.dialogs.messages.size(), size_t(2));
-    QCOMPARE(fx.dialogs.messages.back().text, NoPresentationApplicationText);
+    QCOMPARE(fx.dialogs.messages.back().text, noPresentationApplicationText());
 
     QCOMPARE(form.folderEdit()->text(), QString());
     QCOMPARE(storedOutputFolder(), stored);

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QThread>
@@ -277,6 +278,9 @@ void MainWindow::fitToScreen() {
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidget(content);
+    // Drawn in the window's white button face, a scroll bar's handle would vanish in its groove.
+    for (QScrollBar* bar : {scrollArea_->verticalScrollBar(), scrollArea_->horizontalScrollBar()})
+        bar->setPalette(QApplication::palette());
     setFixedSize(fitted);
     scrollArea_->setGeometry(rect());
     scrollArea_->show();

@@ -29,6 +29,7 @@ xdotool key Return
 expect_opened 1 "${CATALOGUE[12]}" "Return on a row"
 
 note "double-click on row 1"
+xdotool key Home # the list scrolled down to row 13; back to the top
 xdotool mousemove --window "$MAIN" "$LIST_ROW1_X" "$LIST_ROW1_Y" click --repeat 2 --delay 80 1
 expect_opened 2 "${CATALOGUE[0]}" "a double-click on a row"
 

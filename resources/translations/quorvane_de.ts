@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Appearance</name>
+    <message>
+        <source>Cannot load skin %1: not a regular file</source>
+        <translation>Der Skin %1 kann nicht geladen werden: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source> (already there, kept as it is)</source>
+        <translation> (bereits vorhanden, unverändert belassen)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
+Without options the window starts.</source>
+        <translation>Schreibt eine Beispiel-Präsentationsvorlage in einen Ordner und öffnet sie mit dem Präsentationsprogramm des Desktops.
+Ohne Optionen startet das Fenster.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Lists the templates: display name, file name.</source>
+        <translation>Listet die Vorlagen auf: Anzeigename, Dateiname.</translation>
+    </message>
+    <message>
+        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Schreibt &lt;template&gt; (Dateiname oder Anzeigename, Groß-/Kleinschreibung beliebig) in den mit --folder angegebenen Ordner und öffnet die Datei. Eine bereits vorhandene Datei bleibt unverändert und wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>The folder --create writes into; it must exist.</source>
+        <translation>Der Ordner, in den --create schreibt; er muss existieren.</translation>
+    </message>
+    <message>
+        <source>With --create: writes the file, opens nothing.</source>
+        <translation>Mit --create: schreibt die Datei, öffnet nichts.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--list and --create go one at a time.</source>
+        <translation>--list und --create können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--folder and --no-open go with --create.</source>
+        <translation>--folder und --no-open gehören zu --create.</translation>
+    </message>
+    <message>
+        <source>No template is named &apos;%1&apos;; --list shows them.</source>
+        <translation>Es gibt keine Vorlage namens „%1“; --list zeigt alle an.</translation>
+    </message>
+    <message>
+        <source>--create needs --folder FOLDER.</source>
+        <translation>--create braucht --folder ORDNER.</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Ungültiges Bild</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>Ressource nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Object variable or With block variable not set</source>
+        <translation>Objektvariable oder With-Blockvariable nicht festgelegt</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Creates a sample presentation from a template</source>
@@ -97,6 +196,33 @@ Für die beste Kompatibilität sollte PowerPoint 2007 oder neuer installiert sei
     <message>
         <source>Please select folder:</source>
         <translation>Bitte einen Ordner auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>No application is registered for this file type</source>
+        <translation>Für diesen Dateityp ist keine Anwendung registriert</translation>
+    </message>
+    <message>
+        <source>No application is registered to open %1 (type %2)</source>
+        <translation>Zum Öffnen von %1 ist keine Anwendung registriert (Typ %2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started to open %2: its program %3 is not found</source>
+        <translation>%1 kann nicht gestartet werden, um %2 zu öffnen: Das Programm %3 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file</source>
+        <translation>%1 kann nicht geöffnet werden: Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a file</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist keine reguläre Datei (sondern eine Pipe, ein Gerät, ein Socket oder eine defekte Verknüpfung)</translation>
     </message>
 </context>
 </TS>

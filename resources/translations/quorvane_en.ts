@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Appearance</name>
+    <message>
+        <source>Cannot load skin %1: not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (already there, kept as it is)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
+Without options the window starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the templates: display name, file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder --create writes into; it must exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --create: writes the file, opens nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list and --create go one at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--folder and --no-open go with --create.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No template is named &apos;%1&apos;; --list shows them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--create needs --folder FOLDER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Invalid picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object variable or With block variable not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Creates a sample presentation from a template</source>
@@ -94,6 +192,33 @@ For best compatibility result, you should have Powerpoint 2007 or later installe
     </message>
     <message>
         <source>Please select folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>No application is registered for this file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No application is registered to open %1 (type %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be started to open %2: its program %3 is not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Appearance</name>
+    <message>
+        <source>Cannot load skin %1: not a regular file</source>
+        <translation>No se puede cargar el tema %1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>No se encontró el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para obtener más información.</translation>
+    </message>
+    <message>
+        <source> (already there, kept as it is)</source>
+        <translation> (ya existía, se conserva tal cual)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
+Without options the window starts.</source>
+        <translation>Escribe una plantilla de presentación de ejemplo en una carpeta y la abre con el programa de presentaciones del escritorio.
+Sin opciones se abre la ventana.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Lists the templates: display name, file name.</source>
+        <translation>Muestra las plantillas: nombre visible, nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Escribe &lt;template&gt; (nombre de archivo o nombre visible, sin distinguir mayúsculas) en la carpeta indicada con --folder y lo abre. Un archivo que ya existe se conserva tal cual y se abre.</translation>
+    </message>
+    <message>
+        <source>The folder --create writes into; it must exist.</source>
+        <translation>La carpeta en la que escribe --create; debe existir.</translation>
+    </message>
+    <message>
+        <source>With --create: writes the file, opens nothing.</source>
+        <translation>Con --create: escribe el archivo sin abrir nada.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>--list and --create go one at a time.</source>
+        <translation>--list y --create no pueden usarse a la vez.</translation>
+    </message>
+    <message>
+        <source>--folder and --no-open go with --create.</source>
+        <translation>--folder y --no-open se usan con --create.</translation>
+    </message>
+    <message>
+        <source>No template is named &apos;%1&apos;; --list shows them.</source>
+        <translation>No hay ninguna plantilla llamada «%1»; --list las muestra.</translation>
+    </message>
+    <message>
+        <source>--create needs --folder FOLDER.</source>
+        <translation>--create necesita --folder CARPETA.</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Imagen no válida</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>No se encontró el recurso</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Llamada a procedimiento o argumento no válidos</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>El subíndice está fuera del intervalo</translation>
+    </message>
+    <message>
+        <source>Object variable or With block variable not set</source>
+        <translation>Variable de objeto o bloque With no establecido</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Creates a sample presentation from a template</source>
@@ -97,6 +196,33 @@ Para obtener la mejor compatibilidad, debería tener instalado PowerPoint 2007 o
     <message>
         <source>Please select folder:</source>
         <translation>Seleccione una carpeta:</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>No application is registered for this file type</source>
+        <translation>No hay ninguna aplicación registrada para este tipo de archivo</translation>
+    </message>
+    <message>
+        <source>No application is registered to open %1 (type %2)</source>
+        <translation>No hay ninguna aplicación registrada para abrir %1 (tipo %2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started to open %2: its program %3 is not found</source>
+        <translation>No se puede iniciar %1 para abrir %2: no se encuentra su programa %3</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file</source>
+        <translation>No se puede abrir %1: el archivo no existe</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a file</source>
+        <translation>No se puede abrir %1: es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
+        <translation>No se puede abrir %1: no es un archivo normal (es una tubería, un dispositivo, un socket o un enlace roto)</translation>
     </message>
 </context>
 </TS>

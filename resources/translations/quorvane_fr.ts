@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Appearance</name>
+    <message>
+        <source>Cannot load skin %1: not a regular file</source>
+        <translation>Impossible de charger le thème %1 : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source> (already there, kept as it is)</source>
+        <translation> (déjà présent, conservé tel quel)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
+Without options the window starts.</source>
+        <translation>Écrit un modèle de présentation d’exemple dans un dossier et l’ouvre avec le logiciel de présentation du bureau.
+Sans option, la fenêtre s’ouvre.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Lists the templates: display name, file name.</source>
+        <translation>Affiche la liste des modèles : nom affiché, nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Écrit &lt;template&gt; (nom de fichier ou nom affiché, sans tenir compte de la casse) dans le dossier indiqué par --folder et l’ouvre. Un fichier déjà présent est conservé tel quel et ouvert.</translation>
+    </message>
+    <message>
+        <source>The folder --create writes into; it must exist.</source>
+        <translation>Le dossier dans lequel --create écrit ; il doit exister.</translation>
+    </message>
+    <message>
+        <source>With --create: writes the file, opens nothing.</source>
+        <translation>Avec --create : écrit le fichier sans rien ouvrir.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>--list and --create go one at a time.</source>
+        <translation>--list et --create s’utilisent séparément.</translation>
+    </message>
+    <message>
+        <source>--folder and --no-open go with --create.</source>
+        <translation>--folder et --no-open s’utilisent avec --create.</translation>
+    </message>
+    <message>
+        <source>No template is named &apos;%1&apos;; --list shows them.</source>
+        <translation>Aucun modèle ne s’appelle « %1 » ; --list les affiche.</translation>
+    </message>
+    <message>
+        <source>--create needs --folder FOLDER.</source>
+        <translation>--create nécessite --folder DOSSIER.</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Image incorrecte</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>Ressource introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Argument ou appel de procédure incorrect</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>L’indice n’appartient pas à la sélection</translation>
+    </message>
+    <message>
+        <source>Object variable or With block variable not set</source>
+        <translation>Variable objet ou variable de bloc With non définie</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Creates a sample presentation from a template</source>
@@ -97,6 +196,33 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
     <message>
         <source>Please select folder:</source>
         <translation>Veuillez choisir un dossier :</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>No application is registered for this file type</source>
+        <translation>Aucune application n’est associée à ce type de fichier</translation>
+    </message>
+    <message>
+        <source>No application is registered to open %1 (type %2)</source>
+        <translation>Aucune application n’est associée pour ouvrir %1 (type %2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started to open %2: its program %3 is not found</source>
+        <translation>Impossible de lancer %1 pour ouvrir %2 : son programme %3 est introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file</source>
+        <translation>Impossible d’ouvrir %1 : ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a file</source>
+        <translation>Impossible d’ouvrir %1 : c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
+        <translation>Impossible d’ouvrir %1 : ce n’est pas un fichier ordinaire (tube, périphérique, socket ou lien rompu)</translation>
     </message>
 </context>
 </TS>

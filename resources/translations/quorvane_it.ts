@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>Appearance</name>
+    <message>
+        <source>Cannot load skin %1: not a regular file</source>
+        <translation>Impossibile caricare il tema %1: non è un file normale</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Provare «%1 --help» per ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <source> (already there, kept as it is)</source>
+        <translation> (già presente, lasciato invariato)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
+Without options the window starts.</source>
+        <translation>Scrive un modello di presentazione di esempio in una cartella e lo apre con il programma di presentazione del desktop.
+Senza opzioni si apre la finestra.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra questa guida ed esce.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Lists the templates: display name, file name.</source>
+        <translation>Elenca i modelli: nome visualizzato, nome del file.</translation>
+    </message>
+    <message>
+        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Scrive &lt;template&gt; (nome del file o nome visualizzato, senza distinzione tra maiuscole e minuscole) nella cartella indicata con --folder e lo apre. Un file già presente viene lasciato invariato e aperto.</translation>
+    </message>
+    <message>
+        <source>The folder --create writes into; it must exist.</source>
+        <translation>La cartella in cui scrive --create; deve esistere.</translation>
+    </message>
+    <message>
+        <source>With --create: writes the file, opens nothing.</source>
+        <translation>Con --create: scrive il file senza aprire nulla.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>--list and --create go one at a time.</source>
+        <translation>--list e --create non possono essere usati insieme.</translation>
+    </message>
+    <message>
+        <source>--folder and --no-open go with --create.</source>
+        <translation>--folder e --no-open vanno usati con --create.</translation>
+    </message>
+    <message>
+        <source>No template is named &apos;%1&apos;; --list shows them.</source>
+        <translation>Nessun modello si chiama «%1»; --list li elenca.</translation>
+    </message>
+    <message>
+        <source>--create needs --folder FOLDER.</source>
+        <translation>--create richiede --folder CARTELLA.</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Immagine non valida</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>Risorsa non trovata</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Chiamata di routine o argomento non validi</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice non incluso nell’intervallo</translation>
+    </message>
+    <message>
+        <source>Object variable or With block variable not set</source>
+        <translation>Variabile oggetto o variabile del blocco With non impostata</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Creates a sample presentation from a template</source>
@@ -97,6 +196,33 @@ Per la migliore compatibilità è consigliabile avere installato PowerPoint 2007
     <message>
         <source>Please select folder:</source>
         <translation>Selezionare una cartella:</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>No application is registered for this file type</source>
+        <translation>Nessuna applicazione è registrata per questo tipo di file</translation>
+    </message>
+    <message>
+        <source>No application is registered to open %1 (type %2)</source>
+        <translation>Nessuna applicazione è registrata per aprire %1 (tipo %2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started to open %2: its program %3 is not found</source>
+        <translation>Impossibile avviare %1 per aprire %2: il programma %3 non è stato trovato</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file</source>
+        <translation>Impossibile aprire %1: il file non esiste</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a file</source>
+        <translation>Impossibile aprire %1: è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
+        <translation>Impossibile aprire %1: non è un file normale (è una pipe, un dispositivo, un socket o un collegamento interrotto)</translation>
     </message>
 </context>
 </TS>

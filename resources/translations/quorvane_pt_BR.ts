@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Appearance</name>
+    <message>
+        <source>Cannot load skin %1: not a regular file</source>
+        <translation>Não é possível carregar o tema %1: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Tente &quot;%1 --help&quot; para mais informações.</translation>
+    </message>
+    <message>
+        <source> (already there, kept as it is)</source>
+        <translation> (já existia, mantido como está)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
+Without options the window starts.</source>
+        <translation>Grava um modelo de apresentação de exemplo em uma pasta e o abre com o aplicativo de apresentações da área de trabalho.
+Sem opções, a janela é aberta.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra esta ajuda e encerra.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Mostra a versão e encerra.</translation>
+    </message>
+    <message>
+        <source>Lists the templates: display name, file name.</source>
+        <translation>Lista os modelos: nome de exibição, nome do arquivo.</translation>
+    </message>
+    <message>
+        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Grava &lt;template&gt; (nome do arquivo ou nome de exibição, sem diferenciar maiúsculas) na pasta indicada com --folder e o abre. Um arquivo que já existe é mantido como está e aberto.</translation>
+    </message>
+    <message>
+        <source>The folder --create writes into; it must exist.</source>
+        <translation>A pasta em que --create grava; ela precisa existir.</translation>
+    </message>
+    <message>
+        <source>With --create: writes the file, opens nothing.</source>
+        <translation>Com --create: grava o arquivo sem abrir nada.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--list and --create go one at a time.</source>
+        <translation>--list e --create não podem ser usados juntos.</translation>
+    </message>
+    <message>
+        <source>--folder and --no-open go with --create.</source>
+        <translation>--folder e --no-open são usados com --create.</translation>
+    </message>
+    <message>
+        <source>No template is named &apos;%1&apos;; --list shows them.</source>
+        <translation>Nenhum modelo se chama &quot;%1&quot;; --list mostra todos.</translation>
+    </message>
+    <message>
+        <source>--create needs --folder FOLDER.</source>
+        <translation>--create precisa de --folder PASTA.</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Imagem inválida</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>Recurso não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Argumento ou chamada de procedimento inválida</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Subscrito fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Object variable or With block variable not set</source>
+        <translation>Variável de objeto ou variável de bloco With não definida</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Creates a sample presentation from a template</source>
@@ -97,6 +196,33 @@ Para melhor compatibilidade, você deve ter o PowerPoint 2007 ou posterior insta
     <message>
         <source>Please select folder:</source>
         <translation>Selecione uma pasta:</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>No application is registered for this file type</source>
+        <translation>Nenhum aplicativo está registrado para este tipo de arquivo</translation>
+    </message>
+    <message>
+        <source>No application is registered to open %1 (type %2)</source>
+        <translation>Nenhum aplicativo está registrado para abrir %1 (tipo %2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started to open %2: its program %3 is not found</source>
+        <translation>Não é possível iniciar %1 para abrir %2: o programa %3 não foi encontrado</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file</source>
+        <translation>Não é possível abrir %1: o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a file</source>
+        <translation>Não é possível abrir %1: é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
+        <translation>Não é possível abrir %1: não é um arquivo comum (é um pipe, dispositivo, socket ou link quebrado)</translation>
     </message>
 </context>
 </TS>

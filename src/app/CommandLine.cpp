@@ -7,10 +7,15 @@
 #include "create/CreateCommand.h"
 #include "platform/Desktop.h"
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
 namespace {
+
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // Failures of the create command's steps, as lines on the error stream.
 class StreamReporter final : public ErrorReporter {
@@ -43,7 +48,7 @@ const QStringList windowSystemOptions{QStringLiteral("platform"),
 
 int usageError(QTextStream& err, const QString& text) {
     err << programName() << ": " << text << "\n"
-        << "Try '" << programName() << " --help' for more information.\n";
+        << CommandLine::tr("Try '%1 --help' for more information.").arg(programName()) << "\n";
     return ExitCode::Usage;
 }
 
@@ -79,11 +84,13 @@ int createTemplate(const CommandLineServices& services, int index, const QString
         return ExitCode::Failed;
 
     const QString path = result.path.value_or(QString());
-    out << path << (result.written ? "" : " (already there, kept as it is)") << "\n";
+    out << path << (result.written ? QString() : CommandLine::tr(" (already there, kept as it is)"))
+        << "\n";
     if (open) {
         const QString failure = services.desktop.openFile(path, nullptr);
         if (!failure.isEmpty()) {
-            err << programName() << ": cannot open " << path << ": " << failure << "\n";
+            err << programName() << ": " << CommandLine::tr("cannot open %1: %2").arg(path, failure)
+                << "\n";
             return ExitCode::Failed;
         }
     }
@@ -119,28 +126,28 @@ std::optional<int> runCommandLine(const QStringList& arguments, const CommandLin
     // Qt's own options are single-dash words (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        ProductName +
-        QStringLiteral("\n\nWrites a sample presentation template into a folder and opens it "
-                       "with the desktop's presentation application.\nWithout options the "
-                       "window starts."));
+        ProductName + QStringLiteral("\n\n") +
+        CommandLine::tr("Writes a sample presentation template into a folder and opens it with the "
+                        "desktop's presentation application.\nWithout options the window starts."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  CommandLine::tr("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+                                     CommandLine::tr("Shows the version and ends."));
     const QCommandLineOption list(QStringLiteral("list"),
-                                  QStringLiteral("Lists the templates: display name, file name."));
+                                  CommandLine::tr("Lists the templates: display name, file name."));
     const QCommandLineOption create(
         QStringLiteral("create"),
-        QStringLiteral("Writes <template> (file name or display name, any case) into the folder "
-                       "given with --folder and opens it. A file already there is kept as it is "
-                       "and opened."),
+        CommandLine::tr("Writes <template> (file name or display name, any case) into the folder "
+                        "given with --folder and opens it. A file already there is kept as it is "
+                        "and opened."),
         QStringLiteral("template"));
     const QCommandLineOption folder(
-        QStringLiteral("folder"), QStringLiteral("The folder --create writes into; it must exist."),
+        QStringLiteral("folder"),
+        CommandLine::tr("The folder --create writes into; it must exist."),
         QStringLiteral("folder"));
     const QCommandLineOption noOpen(
         QStringLiteral("no-open"),
-        QStringLiteral("With --create: writes the file, opens nothing."));
+        CommandLine::tr("With --create: writes the file, opens nothing."));
     parser.addOptions({help, version, list, create, folder, noOpen});
     for (const QString& name : windowSystemOptions) {
         QCommandLineOption passed(name, QString(), QStringLiteral("value"));
@@ -164,12 +171,12 @@ std::optional<int> runCommandLine(const QStringList& arguments, const CommandLin
         return ExitCode::Success;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(err, QStringLiteral("Unexpected argument '%1'.")
+        return usageError(err, CommandLine::tr("Unexpected argument '%1'.")
                                    .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(list) && parser.isSet(create))
-        return usageError(err, QStringLiteral("--list and --create go one at a time."));
+        return usageError(err, CommandLine::tr("--list and --create go one at a time."));
     if (!parser.isSet(create) && (parser.isSet(folder) || parser.isSet(noOpen)))
-        return usageError(err, QStringLiteral("--folder and --no-open go with --create."));
+        return usageError(err, CommandLine::tr("--folder and --no-open go with --create."));
     if (parser.isSet(list))
         return listTemplates(services.store, out);
     if (parser.isSet(create)) {
@@ -177,9 +184,9 @@ std::optional<int> runCommandLine(const QStringList& arguments, const CommandLin
         const std::optional<int> index = findTemplate(services.store, name);
         if (!index)
             return usageError(
-                err, QStringLiteral("No template is named '%1'; --list shows them.").arg(name));
+                err, CommandLine::tr("No template is named '%1'; --list shows them.").arg(name));
         if (!parser.isSet(folder) || parser.value(folder).isEmpty())
-            return usageError(err, QStringLiteral("--create needs --folder FOLDER."));
+            return usageError(err, CommandLine::tr("--create needs --folder FOLDER."));
         return createTemplate(services, *index, parser.value(folder), !parser.isSet(noOpen), out,
                               err);
     }

@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(programName());
         QCoreApplication::setApplicationVersion(programVersion());
+        installTranslations(core);
         QTextStream out(stdout);
         QTextStream err(stderr);
         arguments = QCoreApplication::arguments();

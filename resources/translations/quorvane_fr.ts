@@ -5,18 +5,18 @@
     <name>Appearance</name>
     <message>
         <source>Cannot load skin %1: not a regular file</source>
-        <translation>Impossible de charger le thème %1 : ce n’est pas un fichier ordinaire</translation>
+        <translation>Impossible de charger le thème %1&#xa0;: ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation>Fichier introuvable : %1</translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source> (already there, kept as it is)</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation>impossible d’ouvrir %1 : %2</translation>
+        <translation>impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
@@ -42,7 +42,7 @@ Sans option, la fenêtre s’ouvre.</translation>
     </message>
     <message>
         <source>Lists the templates: display name, file name.</source>
-        <translation>Affiche la liste des modèles : nom affiché, nom de fichier.</translation>
+        <translation>Affiche la liste des modèles&#xa0;: nom affiché, nom de fichier.</translation>
     </message>
     <message>
         <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
@@ -50,15 +50,15 @@ Sans option, la fenêtre s’ouvre.</translation>
     </message>
     <message>
         <source>The folder --create writes into; it must exist.</source>
-        <translation>Le dossier dans lequel --create écrit ; il doit exister.</translation>
+        <translation>Le dossier dans lequel --create écrit&#xa0;; il doit exister.</translation>
     </message>
     <message>
         <source>With --create: writes the file, opens nothing.</source>
-        <translation>Avec --create : écrit le fichier sans rien ouvrir.</translation>
+        <translation>Avec --create&#xa0;: écrit le fichier sans rien ouvrir.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--list and --create go one at a time.</source>
@@ -70,7 +70,7 @@ Sans option, la fenêtre s’ouvre.</translation>
     </message>
     <message>
         <source>No template is named &apos;%1&apos;; --list shows them.</source>
-        <translation>Aucun modèle ne s’appelle « %1 » ; --list les affiche.</translation>
+        <translation>Aucun modèle ne s’appelle «&#xa0;%1&#xa0;»&#xa0;; --list les affiche.</translation>
     </message>
     <message>
         <source>--create needs --folder FOLDER.</source>
@@ -128,7 +128,7 @@ Sans option, la fenêtre s’ouvre.</translation>
     </message>
     <message>
         <source>Folder the presentation is written to; type a path or press the browse button</source>
-        <translation>Dossier dans lequel la présentation est enregistrée ; saisissez un chemin ou cliquez sur le bouton Parcourir</translation>
+        <translation>Dossier dans lequel la présentation est enregistrée&#xa0;; saisissez un chemin ou cliquez sur le bouton Parcourir</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -160,7 +160,7 @@ Sans option, la fenêtre s’ouvre.</translation>
     </message>
     <message>
         <source>The templates; the selected one is previewed below</source>
-        <translation>Les modèles ; celui qui est sélectionné est affiché en aperçu ci-dessous</translation>
+        <translation>Les modèles&#xa0;; celui qui est sélectionné est affiché en aperçu ci-dessous</translation>
     </message>
     <message>
         <source>Preview of %1</source>
@@ -195,7 +195,7 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>Veuillez choisir un dossier :</translation>
+        <translation>Veuillez choisir un dossier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -210,19 +210,19 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
     </message>
     <message>
         <source>%1 cannot be started to open %2: its program %3 is not found</source>
-        <translation>Impossible de lancer %1 pour ouvrir %2 : son programme %3 est introuvable</translation>
+        <translation>Impossible de lancer %1 pour ouvrir %2&#xa0;: son programme %3 est introuvable</translation>
     </message>
     <message>
         <source>Cannot open %1: there is no such file</source>
-        <translation>Impossible d’ouvrir %1 : ce fichier n’existe pas</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: ce fichier n’existe pas</translation>
     </message>
     <message>
         <source>Cannot open %1: it is a folder, not a file</source>
-        <translation>Impossible d’ouvrir %1 : c’est un dossier, pas un fichier</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: c’est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
-        <translation>Impossible d’ouvrir %1 : ce n’est pas un fichier ordinaire (tube, périphérique, socket ou lien rompu)</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire (tube, périphérique, socket ou lien rompu)</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 #include "app/AppInfo.h"
 #include "app/Appearance.h"
 #include "app/ErrorReporting.h"
-#include "app/KeyboardHabits.h"
+#include "app/ReturnKeyActivates.h"
 #include "app/ScreenFit.h"
 #include "app/ThumbnailView.h"
 #include "catalogue/DisplayName.h"
@@ -256,6 +256,7 @@ void MainWindow::fitToScreen() {
     const QWindow* handle = windowHandle();
     const QMargins frame =
         handle && !handle->frameMargins().isNull() ? handle->frameMargins() : ExpectedWindowFrame;
+    fittedFrame_ = frame;
     const QSize laidOut = size();
     const QSize fitted =
         fittedClientSize(laidOut, screen->availableGeometry().size(), frame,
@@ -266,6 +267,7 @@ void MainWindow::fitToScreen() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(laidOut);
+    content->setAutoFillBackground(true); // the window's white, or its button face under a skin
     const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
         if (control->isWindow())
@@ -293,6 +295,9 @@ void MainWindow::showEvent(QShowEvent* event) {
         fitToScreen();
         if (const QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();
+            // A fitted window fills the area with the frame it will get, so that frame is centred.
+            if (scrollArea_ && frame == geometry())
+                frame = frame.marginsAdded(fittedFrame_);
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
         }
@@ -455,9 +460,15 @@ qreal MainWindow::previewRatio() const {
     return preview_->devicePixelRatioF();
 }
 
-// A screen reader says which template the preview shows.
+// A screen reader says which template the preview shows. A name the store cannot give is no
+// failure of the preview's: it keeps a plain name.
 void MainWindow::namePreview(int k) {
-    preview_->setAccessibleName(tr("Preview of %1").arg(displayName(services_.store.fileName(k))));
+    QString name = tr("Preview");
+    try {
+        name = tr("Preview of %1").arg(displayName(services_.store.fileName(k)));
+    } catch (const Failure&) {
+    }
+    preview_->setAccessibleName(name);
 }
 
 std::optional<int> MainWindow::selectedPosition() const {

@@ -3,6 +3,7 @@
 #include "app/HomePage.h"
 #include "create/CreateCommand.h"
 #include <QCursor>
+#include <QMargins>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -104,4 +105,5 @@ private:
     QPushButton* helpButton_ = nullptr;
     QPushButton* browseButton_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
+    QMargins fittedFrame_; // the window frame a fitted window was made to leave room for
 };

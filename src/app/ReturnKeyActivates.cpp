@@ -1,4 +1,4 @@
-#include "app/KeyboardHabits.h"
+#include "app/ReturnKeyActivates.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -65,8 +65,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # (fc-match Arial) stands in for it, so captions keep their size and do not wrap or clip.
 # CPack adds this to what dpkg-shlibdeps finds.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-# The program ends at start-up when no application opens presentation templates.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-impress, hicolor-icon-theme")
+# The program ends at start-up when no application opens presentation templates. Qt's own
+# translations let its dialogs (the folder picker) speak the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-impress, hicolor-icon-theme, qt6-translations-l10n")
 # The long description; CPack puts the summary above it and indents each line.
 set(CPACK_PACKAGE_DESCRIPTION "Quorvane Talsive Grendol Moquet Ossely Vantrice carries sixteen business
 presentation templates inside its executable. Pick one in the list, choose a

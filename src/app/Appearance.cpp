@@ -21,7 +21,9 @@ constexpr qint64 OptionalFileLimit = 1 << 20;
 void StyleSheetSkin::load(const QString& path) {
     const std::optional<QByteArray> sheet = platform::readOptionalFile(path, OptionalFileLimit);
     if (!sheet)
-        throw Failure(QStringLiteral("Cannot load skin %1: not a regular file").arg(path));
+        throw Failure(
+            QCoreApplication::translate("Appearance", "Cannot load skin %1: not a regular file")
+                .arg(path));
     styleSheet_ = QString::fromUtf8(*sheet);
 }
 
@@ -53,9 +55,9 @@ bool optionalFilePresent(const QString& path) {
 QCursor loadCursorFile(const QString& path, qreal devicePixelRatio) {
     const std::optional<QByteArray> file = platform::readOptionalFile(path, OptionalFileLimit);
     if (!file)
-        throw Failure(QStringLiteral("File not found: %1").arg(path));
+        throw Failure(QCoreApplication::translate("Appearance", "File not found: %1").arg(path));
     QByteArray data = *file;
-    const auto invalid = [] { return Failure(QStringLiteral("Invalid picture")); };
+    const auto invalid = [] { return Failure(Failure::tr("Invalid picture")); };
     // ICONDIR (6 bytes) then 16-byte entries; a cursor keeps its hotspot where an icon keeps its
     // planes and bit count.
     if (data.size() < 22)

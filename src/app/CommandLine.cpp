@@ -7,11 +7,16 @@
 #include "create/CreateCommand.h"
 #include "platform/Desktop.h"
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 #include <algorithm>
 
 namespace {
+
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // Failures of the create command's steps, as lines on the error stream.
 class StreamReporter final : public ErrorReporter {
@@ -44,7 +49,7 @@ const QStringList windowSystemOptions{QStringLiteral("platform"),
 
 int usageError(QTextStream& err, const QString& text) {
     err << programName() << ": " << text << "\n"
-        << "Try '" << programName() << " --help' for more information.\n";
+        << CommandLine::tr("Try '%1 --help' for more information.").arg(programName()) << "\n";
     return ExitCode::Usage;
 }
 
@@ -83,15 +88,19 @@ int createTemplate(const CommandLineServices& services, int index, const QString
     // The answer is the path alone, for scripts; the note is for the one at the terminal.
     out << path << "\n";
     if (!result.written)
-        err << programName() << ": " << path << " was already there and is kept as it is\n";
+        err << programName() << ": "
+            << CommandLine::tr("%1 was already there and is kept as it is").arg(path) << "\n";
     if (open && !services.displayReachable()) {
-        err << programName() << ": cannot open " << path << ": there is no display to show it on\n";
+        err << programName() << ": "
+            << CommandLine::tr("cannot open %1: there is no display to show it on").arg(path)
+            << "\n";
         return ExitCode::Failed;
     }
     if (open) {
         const QString failure = services.desktop.openFile(path, nullptr);
         if (!failure.isEmpty()) {
-            err << programName() << ": cannot open " << path << ": " << failure << "\n";
+            err << programName() << ": " << CommandLine::tr("cannot open %1: %2").arg(path, failure)
+                << "\n";
             return ExitCode::Failed;
         }
     }
@@ -123,16 +132,17 @@ std::optional<int> findTemplate(const TemplateStore& store, const QString& name)
 
 namespace {
 
-const char* const ExitStatusHelp = "\nExit status:\n"
-                                   "  0  done\n"
-                                   "  1  the command failed: a missing folder, a file that could "
-                                   "not be written\n"
-                                   "     or opened, no display to open it on, or an answer that "
-                                   "could not be\n"
-                                   "     written to standard output\n"
-                                   "  2  a wrong command line: an unknown or repeated option, an "
-                                   "unknown\n"
-                                   "     template, --create without --folder\n";
+const char* const ExitStatusHelp =
+    QT_TRANSLATE_NOOP("CommandLine", "\nExit status:\n"
+                                     "  0  done\n"
+                                     "  1  the command failed: a missing folder, a file that could "
+                                     "not be written\n"
+                                     "     or opened, no display to open it on, or an answer that "
+                                     "could not be\n"
+                                     "     written to standard output\n"
+                                     "  2  a wrong command line: an unknown or repeated option, an "
+                                     "unknown\n"
+                                     "     template, --create without --folder\n");
 
 std::optional<int> answerCommandLine(const QStringList& arguments,
                                      const CommandLineServices& services, QTextStream& out,
@@ -141,28 +151,28 @@ std::optional<int> answerCommandLine(const QStringList& arguments,
     // Qt's own options are single-dash words (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        ProductName +
-        QStringLiteral("\n\nWrites a sample presentation template into a folder and opens it "
-                       "with the desktop's presentation application.\nWithout options the "
-                       "window starts."));
+        ProductName + QStringLiteral("\n\n") +
+        CommandLine::tr("Writes a sample presentation template into a folder and opens it with the "
+                        "desktop's presentation application.\nWithout options the window starts."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  CommandLine::tr("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+                                     CommandLine::tr("Shows the version and ends."));
     const QCommandLineOption list(QStringLiteral("list"),
-                                  QStringLiteral("Lists the templates: display name, file name."));
+                                  CommandLine::tr("Lists the templates: display name, file name."));
     const QCommandLineOption create(
         QStringLiteral("create"),
-        QStringLiteral("Writes <template> (file name or display name, any case) into the folder "
-                       "given with --folder and opens it. A file already there is kept as it is "
-                       "and opened."),
+        CommandLine::tr("Writes <template> (file name or display name, any case) into the folder "
+                        "given with --folder and opens it. A file already there is kept as it is "
+                        "and opened."),
         QStringLiteral("template"));
     const QCommandLineOption folder(
-        QStringLiteral("folder"), QStringLiteral("The folder --create writes into; it must exist."),
+        QStringLiteral("folder"),
+        CommandLine::tr("The folder --create writes into; it must exist."),
         QStringLiteral("folder"));
     const QCommandLineOption noOpen(
         QStringLiteral("no-open"),
-        QStringLiteral("With --create: writes the file, opens nothing."));
+        CommandLine::tr("With --create: writes the file, opens nothing."));
     parser.addOptions({help, version, list, create, folder, noOpen});
     for (const QString& name : windowSystemOptions) {
         QCommandLineOption passed(name, QString(), QStringLiteral("value"));
@@ -186,10 +196,10 @@ std::optional<int> answerCommandLine(const QStringList& arguments,
         if (times > 1)
             return usageError(
                 err,
-                QStringLiteral("The option '--%1' is given more than once.").arg(names.last()));
+                CommandLine::tr("The option '--%1' is given more than once.").arg(names.last()));
     }
     if (parser.isSet(help)) {
-        out << parser.helpText() << ExitStatusHelp;
+        out << parser.helpText() << CommandLine::tr(ExitStatusHelp);
         return ExitCode::Success;
     }
     if (parser.isSet(version)) {
@@ -197,12 +207,12 @@ std::optional<int> answerCommandLine(const QStringList& arguments,
         return ExitCode::Success;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(err, QStringLiteral("Unexpected argument '%1'.")
+        return usageError(err, CommandLine::tr("Unexpected argument '%1'.")
                                    .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(list) && parser.isSet(create))
-        return usageError(err, QStringLiteral("--list and --create go one at a time."));
+        return usageError(err, CommandLine::tr("--list and --create go one at a time."));
     if (!parser.isSet(create) && (parser.isSet(folder) || parser.isSet(noOpen)))
-        return usageError(err, QStringLiteral("--folder and --no-open go with --create."));
+        return usageError(err, CommandLine::tr("--folder and --no-open go with --create."));
     if (parser.isSet(list))
         return listTemplates(services.store, out);
     if (parser.isSet(create)) {
@@ -210,9 +220,9 @@ std::optional<int> answerCommandLine(const QStringList& arguments,
         const std::optional<int> index = findTemplate(services.store, name);
         if (!index)
             return usageError(
-                err, QStringLiteral("No template is named '%1'; --list shows them.").arg(name));
+                err, CommandLine::tr("No template is named '%1'; --list shows them.").arg(name));
         if (!parser.isSet(folder) || parser.value(folder).isEmpty())
-            return usageError(err, QStringLiteral("--create needs --folder FOLDER."));
+            return usageError(err, CommandLine::tr("--create needs --folder FOLDER."));
         return createTemplate(services, *index, parser.value(folder), !parser.isSet(noOpen), out,
                               err);
     }
@@ -228,7 +238,7 @@ std::optional<int> runCommandLine(const QStringList& arguments, const CommandLin
     // for given.
     out.flush();
     if (exitCode && out.status() != QTextStream::Ok) {
-        err << programName() << ": cannot write to standard output\n";
+        err << programName() << ": " << CommandLine::tr("cannot write to standard output") << "\n";
         return ExitCode::Failed;
     }
     return exitCode;

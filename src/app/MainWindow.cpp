@@ -1,8 +1,11 @@
 #include "app/MainWindow.h"
 
+#include "app/Accessibility.h"
 #include "app/AppInfo.h"
 #include "app/Appearance.h"
 #include "app/ErrorReporting.h"
+#include "app/ReturnKeyActivates.h"
+#include "app/ScreenFit.h"
 #include "app/ThumbnailView.h"
 #include "catalogue/DisplayName.h"
 #include "catalogue/TemplateStore.h"
@@ -22,6 +25,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -108,6 +114,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
           },
           services_.tempFolder, [this](bool busy) { showBusyPointer(busy); }, this}) {
     setObjectName(QStringLiteral("MainWindow"));
+    installAccessibleRoles();
     buildControls();
 }
 
@@ -118,7 +125,7 @@ void MainWindow::buildControls() {
     setFont(arial(9));
     setPalette(designedPalette(QApplication::palette()));
     setAutoFillBackground(true);
-    describe(this, ProductName, QStringLiteral("Creates a sample presentation from a template"));
+    describe(this, ProductName, tr("Creates a sample presentation from a template"));
 
     auto pushButton = [this](const char* name, const QString& caption, QWidget* container) {
         auto* b = new QPushButton(caption, container);
@@ -129,44 +136,41 @@ void MainWindow::buildControls() {
     };
 
     // Created in the order the window was laid out in.
-    helpButton_ = pushButton("helpButton", QStringLiteral("Help"), this);
+    helpButton_ = pushButton("helpButton", tr("Help"), this);
     helpButton_->setGeometry(twipsRect(120, 120, 8280, 405));
-    describe(helpButton_, QStringLiteral("Help"),
-             QStringLiteral("Shows which presentation programs the templates suit best"));
+    describe(helpButton_, tr("Help"),
+             tr("Shows which presentation programs the templates suit best"));
 
-    folderFrame_ = new QGroupBox(QStringLiteral("Save Presentations To This Folder"), this);
+    folderFrame_ = new QGroupBox(tr("Save Presentations To This Folder"), this);
     folderFrame_->setObjectName(QStringLiteral("folderFrame"));
     folderFrame_->setGeometry(twipsRect(120, 8760, 8280, 795));
     folderFrame_->setFocusPolicy(Qt::NoFocus);
     folderFrame_->setAutoFillBackground(true);
-    describe(folderFrame_, QStringLiteral("Save Presentations To This Folder"),
-             QStringLiteral("The folder the presentation is written to"));
+    describe(folderFrame_, tr("Save Presentations To This Folder"),
+             tr("The folder the presentation is written to"));
 
     folderEdit_ = new QLineEdit(folderFrame_);
     folderEdit_->setObjectName(QStringLiteral("folderEdit"));
     folderEdit_->setGeometry(twipsRect(240, 300, 7140, 345));
-    describe(folderEdit_, QStringLiteral("Destination folder"),
-             QStringLiteral("Folder the presentation is written to; type a path or press the "
-                            "browse button"));
+    describe(folderEdit_, tr("Destination folder"),
+             tr("Folder the presentation is written to; type a path or press the browse "
+                "button"));
 
     browseButton_ = pushButton("browseButton", QStringLiteral("..."), folderFrame_);
     browseButton_->setGeometry(twipsRect(7440, 300, 600, 345));
-    describe(browseButton_, QStringLiteral("Browse for folder"),
-             QStringLiteral("Opens a folder picker to choose the destination folder"));
+    describe(browseButton_, tr("Browse for folder"),
+             tr("Opens a folder picker to choose the destination folder"));
 
     preview_ = new ThumbnailView(this);
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setGeometry(twipsRect(120, 2550, 8280, 6135));
     preview_->setFocusPolicy(Qt::TabFocus);
-    describe(preview_, QStringLiteral("Preview"),
-             QStringLiteral("Thumbnail of the selected template's first slide"));
+    describe(preview_, tr("Preview"), tr("Thumbnail of the selected template's first slide"));
 
-    createButton_ =
-        pushButton("createButton", QStringLiteral("Start Creating Sample Presentation"), this);
+    createButton_ = pushButton("createButton", tr("Start Creating Sample Presentation"), this);
     createButton_->setGeometry(twipsRect(120, 9675, 8280, 405));
-    describe(
-        createButton_, QStringLiteral("Start Creating Sample Presentation"),
-        QStringLiteral("Writes the selected template into the destination folder and opens it"));
+    describe(createButton_, tr("Start Creating Sample Presentation"),
+             tr("Writes the selected template into the destination folder and opens it"));
 
     templateList_ = new QTreeWidget(this);
     templateList_->setObjectName(QStringLiteral("templateList"));
@@ -184,16 +188,10 @@ void MainWindow::buildControls() {
     templateList_->setAllColumnsShowFocus(true);
     templateList_->header()->setStretchLastSection(false);
     templateList_->header()->setSectionsMovable(false);
-    describe(templateList_, QStringLiteral("Presentations"),
-             QStringLiteral("The templates; the selected one is previewed below"));
+    describe(templateList_, tr("Presentations"),
+             tr("The templates; the selected one is previewed below"));
 
-    setTabOrder(templateList_, createButton_);
-    setTabOrder(createButton_, preview_);
-    setTabOrder(preview_, helpButton_);
-    setTabOrder(helpButton_, folderEdit_);
-    setTabOrder(folderEdit_, browseButton_);
-    // The chain still begins with the first control created; the focus starts on the list.
-    templateList_->setFocus();
+    setTabOrderAsLaidOut();
 
     connect(createButton_, &QPushButton::clicked, this, &MainWindow::createPresentation);
     connect(helpButton_, &QPushButton::clicked, this, &MainWindow::showHelp);
@@ -215,13 +213,84 @@ void MainWindow::buildControls() {
                 model->select(deselected.indexes().constFirst(),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
             });
+
+    // The keyboard habits of desktop programs, without mnemonics: the captions stay as they are.
+    auto* returnKey = new ReturnKeyActivates(this);
+    for (QPushButton* button : {helpButton_, browseButton_, createButton_})
+        returnKey->watch(button);
+    returnKey->watch(templateList_);
+    connect(returnKey, &ReturnKeyActivates::rowActivated, this, &MainWindow::createPresentation);
+    connect(templateList_, &QTreeWidget::itemDoubleClicked, this, &MainWindow::createPresentation);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &MainWindow::showHelp);
+    // Not every platform has a key for quitting; Ctrl+Q is the common one.
+    const QKeySequence quit =
+        QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(new QShortcut(quit, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void MainWindow::setTabOrderAsLaidOut() {
+    setTabOrder(templateList_, createButton_);
+    setTabOrder(createButton_, preview_);
+    setTabOrder(preview_, helpButton_);
+    setTabOrder(helpButton_, folderEdit_);
+    setTabOrder(folderEdit_, browseButton_);
+    // The chain still begins with the first control created; the focus starts on the list.
+    templateList_->setFocus();
+}
+
+// A work area that cannot hold the window with its frame (a laptop screen scaled 125 % or more)
+// gets the controls in a scroll area, in a window as large as the area holds, so that the title
+// bar and every control can be reached. Where the window fits, nothing changes.
+void MainWindow::fitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || scrollArea_)
+        return;
+    const QWindow* handle = windowHandle();
+    const QMargins frame =
+        handle && !handle->frameMargins().isNull() ? handle->frameMargins() : ExpectedWindowFrame;
+    fittedFrame_ = frame;
+    const QSize laidOut = size();
+    const QSize fitted =
+        fittedClientSize(laidOut, screen->availableGeometry().size(), frame,
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    if (fitted == laidOut)
+        return;
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(laidOut);
+    content->setAutoFillBackground(true); // the window's white, or its button face under a skin
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (control->isWindow())
+            continue;
+        const bool shown = !control->isHidden();
+        control->setParent(content);
+        control->setVisible(shown);
+    }
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidget(content);
+    // Drawn in the window's white button face, a scroll bar's handle would vanish in its groove.
+    for (QScrollBar* bar : {scrollArea_->verticalScrollBar(), scrollArea_->horizontalScrollBar()})
+        bar->setPalette(QApplication::palette());
+    setFixedSize(fitted);
+    scrollArea_->setGeometry(rect());
+    scrollArea_->show();
+    setTabOrderAsLaidOut();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
+        fitToScreen();
         if (const QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();
+            // A fitted window fills the area with the frame it will get, so that frame is centred.
+            if (scrollArea_ && frame == geometry())
+                frame = frame.marginsAdded(fittedFrame_);
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
         }
@@ -291,7 +360,7 @@ bool MainWindow::start() {
 void MainWindow::checkPresentationApplication(bool available) {
     if (available)
         return;
-    services_.dialogs.message(this, NoPresentationApplicationText, applicationTitle(),
+    services_.dialogs.message(this, noPresentationApplicationText(), applicationTitle(),
                               platform::MessageIcon::None);
     ended_ = true;
 }
@@ -353,7 +422,7 @@ void MainWindow::loadHandCursor(StepRunner& steps) {
 
 void MainWindow::fillTemplateList(StepRunner& steps) {
     const TemplateStore& store = services_.store;
-    steps.run(128, [&] { templateList_->setHeaderLabels({QStringLiteral("Presentations")}); });
+    steps.run(128, [&] { templateList_->setHeaderLabels({tr("Presentations")}); });
     steps.run(130, [&] {
         if (templateList_->columnCount() < 1)
             throw Failure::outOfRange();
@@ -369,7 +438,10 @@ void MainWindow::fillTemplateList(StepRunner& steps) {
         });
     }
     if (steps.test(138, [&] { return templateList_->topLevelItemCount() > 0; }))
-        steps.run(140, [&] { preview_->setPicture(store.thumbnail(1, previewRatio())); });
+        steps.run(140, [&] {
+            preview_->setPicture(store.thumbnail(1, previewRatio()));
+            namePreview(1);
+        });
     // Row 1 starts selected, matching the preview, so a create right away writes what is shown.
     if (QTreeWidgetItem* first = templateList_->topLevelItem(0)) {
         const QSignalBlocker quiet(templateList_);
@@ -379,6 +451,17 @@ void MainWindow::fillTemplateList(StepRunner& steps) {
 
 qreal MainWindow::previewRatio() const {
     return preview_->devicePixelRatioF();
+}
+
+// A screen reader says which template the preview shows. A name the store cannot give is no
+// failure of the preview's: it keeps a plain name.
+void MainWindow::namePreview(int k) {
+    QString name = tr("Preview");
+    try {
+        name = tr("Preview of %1").arg(displayName(services_.store.fileName(k)));
+    } catch (const Failure&) {
+    }
+    preview_->setAccessibleName(name);
 }
 
 std::optional<int> MainWindow::selectedPosition() const {
@@ -397,6 +480,7 @@ void MainWindow::showSelectedPreview() {
         return;
     try {
         preview_->setPicture(services_.store.thumbnail(*k, previewRatio()));
+        namePreview(*k);
     } catch (const Failure&) {
         // A picture that cannot be decoded leaves the previous one; the create still works.
     }
@@ -407,7 +491,7 @@ void MainWindow::showSelectedPreview() {
 void MainWindow::fillFolderField() {
     const QString defaultFolder = defaultOutputFolder(services_.desktop);
     if (!settingsUsable(SettingsApplication, ProductName))
-        tellSettingsTrouble(SettingsUnreadableText);
+        tellSettingsTrouble(settingsUnreadableText());
     folderEdit_->setText(
         readSetting(SettingsApplication, ProductName, OutputFolderKey, defaultFolder));
 }
@@ -417,7 +501,7 @@ void MainWindow::storeFolderText() {
         writeSetting(SettingsApplication, ProductName, OutputFolderKey, folderEdit_->text());
     } catch (const Failure&) {
         // Once per run: the next keystroke would only fail the same way.
-        tellSettingsTrouble(OutputFolderNotStoredText);
+        tellSettingsTrouble(outputFolderNotStoredText());
     }
 }
 
@@ -433,7 +517,7 @@ void MainWindow::tellSettingsTrouble(const QString& text) {
 
 void MainWindow::browseForFolder() {
     StepRunner steps(ErrorLocation::BrowseForFolder, *errorDialog_);
-    chooseOutputFolder(steps, services_.dialogs, this,
+    chooseOutputFolder(steps, services_.dialogs, this, folderEdit_->text(),
                        [this](const QString& text) { folderEdit_->setText(text); });
 }
 
@@ -442,7 +526,8 @@ void MainWindow::browseForFolder() {
 void MainWindow::showHelp() {
     StepRunner steps(ErrorLocation::Help, *errorDialog_);
     steps.run(100, [&] {
-        services_.dialogs.message(this, HelpText, applicationTitle(), platform::MessageIcon::None);
+        services_.dialogs.message(this, helpText(), applicationTitle(),
+                                  platform::MessageIcon::None);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "create/CreateCommand.h"
 #include <QCursor>
 #include <QList>
+#include <QMargins>
 #include <QPair>
 #include <QPointer>
 #include <QWidget>
@@ -15,6 +16,7 @@ class ErrorDialog;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTreeWidget;
 class Skin;
 class StepRunner;
@@ -65,6 +67,8 @@ public:
     QPushButton* createButton() const { return createButton_; }
     QPushButton* helpButton() const { return helpButton_; }
     QPushButton* browseButton() const { return browseButton_; }
+    // Holds the controls when the screen is too small for the window, else null.
+    QScrollArea* scrollArea() const { return scrollArea_; }
 
 public slots:
     void createPresentation();
@@ -79,6 +83,9 @@ protected:
 
 private:
     void buildControls();
+    void setTabOrderAsLaidOut();
+    void fitToScreen();
+    void namePreview(int k);
     void applySkin();
     void loadHandCursor(StepRunner& steps);
     void fillTemplateList(StepRunner& steps);
@@ -107,4 +114,6 @@ private:
     QPushButton* createButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;
     QPushButton* browseButton_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    QMargins fittedFrame_; // the window frame a fitted window was made to leave room for
 };

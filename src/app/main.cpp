@@ -2,6 +2,7 @@
 #include "app/Appearance.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "catalogue/TemplateStore.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(programName());
         QCoreApplication::setApplicationVersion(programVersion());
+        installTranslations(core);
         QTextStream out(stdout);
         QTextStream err(stderr);
         arguments = QCoreApplication::arguments();
@@ -45,12 +47,20 @@ int main(int argc, char* argv[]) {
     // Qt would abort without a display, or with one that does not answer; a terminal user gets a
     // word instead.
     if (!platform::windowSystemReachable(arguments)) {
-        QTextStream(stderr) << programName() << ": no display to show the window on; '"
-                            << programName() << " --help' lists what works without one.\n";
+        // An application object of its own, only so that the message speaks the user's language.
+        QCoreApplication core(argc, argv);
+        installTranslations(core);
+        QTextStream(stderr) << programName() << ": "
+                            << QCoreApplication::translate(
+                                   "CommandLine", "no display to show the window on; '%1 --help' "
+                                                  "lists what works without one.")
+                                   .arg(programName())
+                            << "\n";
         return ExitCode::Failed;
     }
 
     QApplication app(argc, argv);
+    installTranslations(app);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(programVersion());
     QApplication::setDesktopFileName(QStringLiteral("example.quorvane.quorvane"));

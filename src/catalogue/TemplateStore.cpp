@@ -88,7 +88,7 @@ QImage TemplateStore::thumbnail(int index, qreal devicePixelRatio) const {
     if (!cached) {
         QImage image = readThumbnailFor(r.thumbnailResource(), devicePixelRatio);
         if (image.isNull())
-            throw Failure(QStringLiteral("Invalid picture"));
+            throw Failure(Failure::tr("Invalid picture"));
         cached = std::move(image);
     }
     return *cached;
@@ -97,7 +97,7 @@ QImage TemplateStore::thumbnail(int index, qreal devicePixelRatio) const {
 QByteArray TemplateStore::templateBytes(int index) const {
     const QResource resource(record(index).templateResource());
     if (!resource.isValid())
-        throw Failure(QStringLiteral("Resource not found"));
+        throw Failure(Failure::tr("Resource not found"));
     if (resource.compressionAlgorithm() != QResource::NoCompression)
         return resource.uncompressedData();
     return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),

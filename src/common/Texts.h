@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
-// Texts users see. They are kept exactly as they stand: users send screenshots of the error
-// dialog to support, where the procedure locations identify the command.
+// Texts users see. The product name and the error dialog's procedure locations are kept exactly
+// as they stand in every language: users send screenshots of the error dialog to support, where
+// the procedure locations identify the command.
+//
+// Every other text is translated where it is read, so it follows the translators installed at
+// start-up. A new text is a function here returning Texts::tr() of its exact English wording;
+// tools/translations/update then adds it to each language's .ts file for translating.
 
 // The constant product name: window caption, settings section and source of the title.
 inline const QString ProductName =
@@ -21,23 +27,43 @@ inline const QString BrowseForFolder =
     QStringLiteral("in Quorvane2021/08/31.Form1.PushButton7_Click ");
 } // namespace ErrorLocation
 
-inline const QString HelpText = QStringLiteral(
-    "Templates are made in PowerPoint 2007.\r\n\r\nFor best compatibility result, you should have "
-    "Powerpoint 2007 or later installed.");
-inline const QString NoPresentationApplicationText = QStringLiteral(
-    "PowerPoint is not installed on this computer. You need to have it installed to use this "
-    "software without error.");
-inline const QString MissingFolderText =
-    QStringLiteral("Folder does not exist. Please select another folder.");
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Texts)
+};
 
-// The settings store's file could not be used: the program runs on its defaults. %1 is the file.
-inline const QString SettingsUnreadableText = QStringLiteral(
-    "The settings could not be read from %1. The program starts with its defaults and leaves that "
-    "file as it is, so changes made now are not remembered.");
-// The destination folder could not be stored; told once per run. %1 is the settings file.
-inline const QString OutputFolderNotStoredText = QStringLiteral(
-    "The destination folder could not be stored in %1. It will not be remembered the next time "
-    "the program starts.");
+inline QString helpText() {
+    return Texts::tr(
+        "Templates are made in PowerPoint 2007.\r\n\r\nFor best compatibility result, you should "
+        "have Powerpoint 2007 or later installed.");
+}
+inline QString noPresentationApplicationText() {
+    return Texts::tr("PowerPoint is not installed on this computer. You need to have it installed "
+                     "to use this software without error.");
+}
+inline QString missingFolderText() {
+    return Texts::tr("Folder does not exist. Please select another folder.");
+}
+inline QString errorDialogCaption() {
+    return Texts::tr("Application Error");
+}
+// Followed directly by the support address, which stays as it is.
+inline QString errorDialogRequest() {
+    return Texts::tr("Please email screenshot of this message to ");
+}
+inline QString browseForFolderTitle() {
+    return Texts::tr("Please select folder:");
+}
+inline QString settingsUnreadableText() {
+    // %1 is the settings file; the program then runs on its defaults.
+    return Texts::tr("The settings could not be read from %1. The program starts with its defaults "
+                     "and leaves that file as it is, so changes made now are not remembered.");
+}
+// Told once per run. %1 is the settings file.
+inline QString outputFolderNotStoredText() {
+    return Texts::tr("The destination folder could not be stored in %1. It will not be remembered "
+                     "the next time the program starts.");
+}
 // The description of a failed store in the error dialog. %1 is the settings file.
-inline const QString SettingsNotStoredFailureText =
-    QStringLiteral("Cannot store the settings in %1");
+inline QString settingsNotStoredFailureText() {
+    return Texts::tr("Cannot store the settings in %1");
+}

@@ -136,7 +136,7 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
             result.folderMissing = true;
             steps.run(120, [&] {
                 if (services_.inform)
-                    services_.inform(MissingFolderText);
+                    services_.inform(missingFolderText());
             });
         }
     }

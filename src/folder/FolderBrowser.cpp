@@ -5,18 +5,32 @@
 #include "folder/Settings.h"
 #include "platform/Dialogs.h"
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Before the first pick the picker opens where the user already is: at the field's folder, or at
+// home when the field names none.
+QString firstStartFolder(const QString& fieldText) {
+    if (!fieldText.trimmed().isEmpty() && QFileInfo(fieldText).isDir())
+        return QDir::toNativeSeparators(QDir::cleanPath(QDir(fieldText).absolutePath()));
+    return QDir::toNativeSeparators(QDir::homePath());
+}
+
+} // namespace
 
 void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, QWidget* owner,
+                        const QString& fieldText,
                         const std::function<void(const QString& text)>& setFolderText) {
     QString lastFolder;
     QString picked;
     steps.run(100, [&] {
         lastFolder = readSetting(SettingsApplication, ProductName, LastFolderKey, {});
+        if (lastFolder.isEmpty())
+            lastFolder = firstStartFolder(fieldText);
     });
-    steps.run(100, [&] {
-        picked =
-            dialogs.browseForFolder(owner, QStringLiteral("Please select folder:"), lastFolder);
-    });
+    steps.run(100,
+              [&] { picked = dialogs.browseForFolder(owner, browseForFolderTitle(), lastFolder); });
     if (steps.test(102, [&] { return picked.isEmpty(); }))
         return;
     steps.run(104, [&] { writeSetting(SettingsApplication, ProductName, LastFolderKey, picked); });

@@ -10,8 +10,10 @@ class Dialogs;
 }
 
 // Lets the user pick the destination folder in the folder picker, which opens at the folder picked
-// last. A pick is remembered as the new last folder and handed to setFolderText as the field's
-// text, with one final separator; a cancel changes nothing. Failures go to the runner under their
-// labels; a failed store of the pick still sets the field.
+// last; before the first pick, at the field's folder when it exists, else at home. A pick is
+// remembered as the new last folder and handed to setFolderText as the field's text, with one
+// final separator; a cancel changes nothing. Failures go to the runner under their labels; a
+// failed store of the pick still sets the field.
 void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, QWidget* owner,
+                        const QString& fieldText,
                         const std::function<void(const QString& text)>& setFolderText);

@@ -50,7 +50,7 @@ bool usableFile(const QString& path, qint64 maxSize) {
 }
 
 [[noreturn]] void failToStore(const QString& file) {
-    throw Failure(SettingsNotStoredFailureText.arg(file));
+    throw Failure(settingsNotStoredFailureText().arg(file));
 }
 
 // QSettings waits for its lock without end, and only takes a lock file for stale after 30 s. A

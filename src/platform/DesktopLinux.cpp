@@ -31,7 +31,8 @@ template <typename T> struct GObjectPtr {
 
 QString takeError(GError* error) {
     const QString text = error ? QString::fromUtf8(error->message)
-                               : QStringLiteral("No application is registered for this file type");
+                               : QCoreApplication::translate(
+                                     "platform", "No application is registered for this file type");
     if (error)
         g_error_free(error);
     return text;
@@ -63,13 +64,15 @@ public:
         const QString type = contentTypeForName(path);
         GObjectPtr<GAppInfo> app{g_app_info_get_default_for_type(type.toUtf8().constData(), FALSE)};
         if (!app.p)
-            return QStringLiteral("No application is registered to open %1 (type %2)")
+            return QCoreApplication::translate("platform",
+                                               "No application is registered to open %1 (type %2)")
                 .arg(shown, type);
         const QString name = QString::fromUtf8(g_app_info_get_name(app.p));
         // GIO starts the program through a helper and reports success even when the program
         // itself is gone (uninstalled since start-up), so that is checked first.
         if (!canStart(app.p))
-            return QStringLiteral("%1 cannot be started to open %2: its program %3 is not found")
+            return QCoreApplication::translate(
+                       "platform", "%1 cannot be started to open %2: its program %3 is not found")
                 .arg(name, shown, QString::fromUtf8(g_app_info_get_executable(app.p)));
         GObjectPtr<GFile> gfile{g_file_new_for_path(QFile::encodeName(path).constData())};
         GList files{gfile.p, nullptr, nullptr};

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include "common/Failure.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <utility>
 
@@ -15,14 +16,18 @@ QString reasonNotToOpen(const QString& path) {
         case PathKind::RegularFile:
             return {};
         case PathKind::Missing:
-            return QStringLiteral("Cannot open %1: there is no such file").arg(shown);
+            return QCoreApplication::translate("platform", "Cannot open %1: there is no such file")
+                .arg(shown);
         case PathKind::Directory:
-            return QStringLiteral("Cannot open %1: it is a folder, not a file").arg(shown);
+            return QCoreApplication::translate("platform",
+                                               "Cannot open %1: it is a folder, not a file")
+                .arg(shown);
         case PathKind::Other:
             break;
         }
-        return QStringLiteral("Cannot open %1: it is not a regular file (a pipe, device, socket "
-                              "or broken link)")
+        return QCoreApplication::translate("platform",
+                                           "Cannot open %1: it is not a regular file (a pipe, "
+                                           "device, socket or broken link)")
             .arg(shown);
     } catch (const Failure& failure) {
         return failure.description();

@@ -126,7 +126,7 @@ struct Harness {
     QList<RecordedMessage> folderMessages() const {
         QList<RecordedMessage> found;
         for (const RecordedMessage& m : dialogs.messages)
-            if (m.text == MissingFolderText)
+            if (m.text == missingFolderText())
                 found << m;
         return found;
     }
@@ -871,7 +871,7 @@ private slots:
         const CreateCommand::Result missing = command.run(
             CreateRequest{store.count(), RiskPot, out.filePath(QStringLiteral("gone")), open});
         QVERIFY(missing.folderMissing);
-        QCOMPARE(told, QStringList{MissingFolderText});
+        QCOMPARE(told, QStringList{missingFolderText()});
 
         // A request without a selected row fails at each step that needs the template, and
         // nothing is opened.

@@ -44,7 +44,8 @@ display_fits() {
     d=$(awk '/Depth:/ {print $2}' <<<"$info")
     [ "${w:-0}" -ge 800 ] && [ "${h:-0}" -ge 800 ] && [ "${d:-0}" -ge 24 ]
 }
-if ! display_fits; then
+# A script that brings its own screen of another size says so with E2E_ANY_SCREEN=1.
+if [ -z "${E2E_ANY_SCREEN:-}" ] && ! display_fits; then
     if [ -n "${E2E_OWN_X:-}" ]; then
         echo "FAIL: no usable X server even under xvfb-run" >&2
         exit 1
@@ -301,6 +302,8 @@ wait_main_window() {
     # Rendered and ready for input once the pointer can be moved into it.
     xdotool mousemove --window "$MAIN" 284 20
     xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
+    # On a screen of another size or scale the script checks the size itself.
+    [ -z "${E2E_ANY_SCREEN:-}" ] || return 0
     local geometry
     geometry=$(xdotool getwindowgeometry "$MAIN" | awk '/Geometry:/ {print $2}')
     [ "$geometry" = "568x680" ] || fail "the main window is $geometry, not 568x680"

@@ -1,5 +1,6 @@
-// The "..." button: the folder picker opens at the folder picked last, and a pick becomes the
-// field's text with one final separator and the remembered last folder.
+// The "..." button: the folder picker opens at the folder picked last (before the first pick at the
+// field's folder, else at home), and a pick becomes the field's text with one final separator and
+// the remembered last folder.
 
 #include "app/AppInfo.h"
 #include "app/ErrorReporting.h"
@@ -25,6 +26,8 @@ namespace {
 const QString Unset = QStringLiteral("<unset>");
 // From the fixture's desktop, in the separators of the system the tests run on.
 const QString DesktopDefault = QDir::toNativeSeparators(QStringLiteral("/home/user/Desktop/"));
+// Where the picker opens when neither a last pick nor the field names an existing folder.
+const QString Home = QDir::toNativeSeparators(QDir::homePath());
 
 QString stored(const QString& key) {
     return readSetting(SettingsApplication, ProductName, key, Unset);
@@ -57,6 +60,8 @@ private slots:
     void pickedFolderGetsOneFinalSeparator_data();
     void pickedFolderGetsOneFinalSeparator();
     void cancelChangesNothing();
+    void firstUseStartsWhereTheUserIs_data();
+    void firstUseStartsWhereTheUserIs();
     void opensAtTheLastPickNotAtTheFieldsText();
     void pickingTheShownFolderAgainKeepsTheField();
     void pickerFailureIsReportedAtLine100();
@@ -97,8 +102,9 @@ void TestFolderBrowser::pickedFolderGetsOneFinalSeparator() {
     fx.dialogs.browseAnswer = picked;
     form.browseButton()->click();
 
-    // First use: nothing picked before, so nothing is preselected.
-    QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QString()});
+    // First use: the field's folder (the fixture's desktop) does not exist, so the picker starts
+    // at home.
+    QCOMPARE(fx.dialogs.browseStartFolders, QStringList{Home});
     QCOMPARE(form.folderEdit()->text(), field);
     QCOMPARE(stored(LastFolderKey), picked);
     QCOMPARE(stored(OutputFolderKey), field);
@@ -123,6 +129,40 @@ void TestFolderBrowser::cancelChangesNothing() {
     QVERIFY(fx.dialogs.messages.empty());
 }
 
+void TestFolderBrowser::firstUseStartsWhereTheUserIs_data() {
+    QTest::addColumn<QString>("lastPick");  // stored before the start; empty for none
+    QTest::addColumn<QString>("fieldText"); // "<existing>" stands for an existing folder
+    QTest::addColumn<QString>("start");     // the same placeholder
+
+    QTest::newRow("field names an existing folder") << QString() << "<existing>/"
+                                                    << "<existing>";
+    QTest::newRow("field names a missing folder") << QString() << "/no/such/folder/" << Home;
+    QTest::newRow("field is empty") << QString() << QString() << Home;
+    QTest::newRow("picked before") << "/srv/last"
+                                   << "<existing>/"
+                                   << "/srv/last";
+}
+
+void TestFolderBrowser::firstUseStartsWhereTheUserIs() {
+    QFETCH(QString, lastPick);
+    QFETCH(QString, fieldText);
+    QFETCH(QString, start);
+    QTemporaryDir existing;
+    QVERIFY(existing.isValid());
+    const QString placeholder = QStringLiteral("<existing>");
+    const QString existingPath = QDir::toNativeSeparators(existing.path());
+    if (!lastPick.isEmpty())
+        writeSetting(SettingsApplication, ProductName, LastFolderKey, lastPick);
+    Fixture fx;
+    MainWindow form(fx.services());
+    form.runStartUp();
+    form.folderEdit()->setText(
+        QDir::toNativeSeparators(fieldText.replace(placeholder, existingPath)));
+    fx.dialogs.browseAnswer = QString();
+    form.browseButton()->click();
+    QCOMPARE(fx.dialogs.browseStartFolders, QStringList{start.replace(placeholder, existingPath)});
+}
+
 void TestFolderBrowser::opensAtTheLastPickNotAtTheFieldsText() {
     {
         Fixture fx;
@@ -133,7 +173,7 @@ void TestFolderBrowser::opensAtTheLastPickNotAtTheFieldsText() {
         form.folderEdit()->setText(QStringLiteral("/typed/elsewhere/"));
         fx.dialogs.browseAnswer = QString();
         form.browseButton()->click();
-        QCOMPARE(fx.dialogs.browseStartFolders, (QStringList{QString(), QStringLiteral("/srv/a")}));
+        QCOMPARE(fx.dialogs.browseStartFolders, (QStringList{Home, QStringLiteral("/srv/a")}));
         QCOMPARE(form.folderEdit()->text(), QStringLiteral("/typed/elsewhere/"));
     }
     // The next start remembers the pick; the field shows what was typed last.
@@ -203,10 +243,10 @@ void TestFolderBrowser::failedStoreStillSetsTheField() {
     QCOMPARE(fx.dialogs.errorLabels(), QList<int>{104});
     QCOMPARE(int(fx.dialogs.messages.size()), 2);
     QCOMPARE(fx.dialogs.messages[0].text,
-             errorDialogText(SettingsNotStoredFailureText.arg(settingsFile),
+             errorDialogText(settingsNotStoredFailureText().arg(settingsFile),
                              ErrorLocation::BrowseForFolder, 104));
     QCOMPARE(fx.dialogs.messages[1].text,
-             OutputFolderNotStoredText.arg(QDir::toNativeSeparators(settingsFile)));
+             outputFolderNotStoredText().arg(QDir::toNativeSeparators(settingsFile)));
 
     // A second pick: the error dialog again, for the pick is a command of its own; the field's
     // store failure was told already.
@@ -242,7 +282,7 @@ void TestFolderBrowser::settingTheFieldIsLabelledByTheKindOfFolder() {
     ErrorDialog errors(dialogs, nullptr);
     StepRunner steps(ErrorLocation::BrowseForFolder, errors);
     QStringList set;
-    chooseOutputFolder(steps, dialogs, nullptr, [&](const QString& t) {
+    chooseOutputFolder(steps, dialogs, nullptr, QString(), [&](const QString& t) {
         set << t;
         throw Failure(QStringLiteral("Automation error"));
     });

@@ -288,7 +288,7 @@ void TestOutputFolder::desktopNotLocatedIsReportedAndLeavesTheFieldEmpty() {
         errorDialogText(Failure::invalidArgument().description(), ErrorLocation::StartUp, 142));
     QCOMPARE(fx.dialogs.messages.front().icon, platform::MessageIcon::Warning);
     QCOMPARE(fx.dialogs.messages.size(), size_t(2));
-    QCOMPARE(fx.dialogs.messages.back().text, NoPresentationApplicationText);
+    QCOMPARE(fx.dialogs.messages.back().text, noPresentationApplicationText());
 
     QCOMPARE(form.folderEdit()->text(), QString());
     QCOMPARE(storedOutputFolder(), stored);
@@ -395,7 +395,7 @@ void TestOutputFolder::failedStoreIsToldOncePerRun() {
              QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/more")));
     QCOMPARE(int(fx.dialogs.messages.size()), 1);
     const RecordedMessage& told = fx.dialogs.messages.front();
-    QCOMPARE(told.text, OutputFolderNotStoredText.arg(QDir::toNativeSeparators(settingsFile())));
+    QCOMPARE(told.text, outputFolderNotStoredText().arg(QDir::toNativeSeparators(settingsFile())));
     QCOMPARE(told.caption, applicationTitle());
     QCOMPARE(told.icon, platform::MessageIcon::None);
     QVERIFY(fx.dialogs.errorLabels().isEmpty());
@@ -448,7 +448,7 @@ void TestOutputFolder::unreadableStoreStartsWithTheDefaults() {
     form.browseButton()->click();
 
     QCOMPARE(fx.dialogs.messages.front().text,
-             SettingsUnreadableText.arg(QDir::toNativeSeparators(settingsFile())));
+             settingsUnreadableText().arg(QDir::toNativeSeparators(settingsFile())));
     QCOMPARE(fx.dialogs.messages.front().caption, applicationTitle());
     // Besides it only the failed store of the pick, in the error dialog.
     QCOMPARE(int(fx.dialogs.messages.size()), 2);

@@ -348,7 +348,7 @@ void TestSettings::failedWriteThrowsAFailureNamingTheStore() {
             QFAIL("a write into a blocked store went through");
         } catch (const Failure& failure) {
             // The caller tells the user, naming the file.
-            QCOMPARE(failure.description(), SettingsNotStoredFailureText.arg(file()));
+            QCOMPARE(failure.description(), settingsNotStoredFailureText().arg(file()));
         }
     }
     QVERIFY(QFileInfo(appFolder).isFile());
@@ -442,7 +442,7 @@ void TestSettings::hostileStoreIsNeitherReadNorWritten() {
     QCOMPARE(read.value, QStringLiteral("<default>"));
     const ChildResult write = runChild("write", dir(), QStringLiteral("/new/"), 20000);
     QVERIFY2(write.ok, "writing the store hung or crashed");
-    QCOMPARE(write.value, QStringLiteral("failed: ") + SettingsNotStoredFailureText.arg(file()));
+    QCOMPARE(write.value, QStringLiteral("failed: ") + settingsNotStoredFailureText().arg(file()));
 
     QVERIFY(!settingsUsable(SettingsApplication, ProductName));
     QCOMPARE(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>")),

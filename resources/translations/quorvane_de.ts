@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Appearance</name>
+    <message>
+        <source>Cannot load skin %1: not a regular file</source>
+        <translation>Der Skin %1 kann nicht geladen werden: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
+Without options the window starts.</source>
+        <translation>Schreibt eine Beispiel-Präsentationsvorlage in einen Ordner und öffnet sie mit dem Präsentationsprogramm des Desktops.
+Ohne Optionen startet das Fenster.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Lists the templates: display name, file name.</source>
+        <translation>Listet die Vorlagen auf: Anzeigename, Dateiname.</translation>
+    </message>
+    <message>
+        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Schreibt &lt;template&gt; (Dateiname oder Anzeigename, Groß-/Kleinschreibung beliebig) in den mit --folder angegebenen Ordner und öffnet die Datei. Eine bereits vorhandene Datei bleibt unverändert und wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>The folder --create writes into; it must exist.</source>
+        <translation>Der Ordner, in den --create schreibt; er muss existieren.</translation>
+    </message>
+    <message>
+        <source>With --create: writes the file, opens nothing.</source>
+        <translation>Mit --create: schreibt die Datei, öffnet nichts.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--list and --create go one at a time.</source>
+        <translation>--list und --create können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--folder and --no-open go with --create.</source>
+        <translation>--folder und --no-open gehören zu --create.</translation>
+    </message>
+    <message>
+        <source>No template is named &apos;%1&apos;; --list shows them.</source>
+        <translation>Es gibt keine Vorlage namens „%1“; --list zeigt alle an.</translation>
+    </message>
+    <message>
+        <source>--create needs --folder FOLDER.</source>
+        <translation>--create braucht --folder ORDNER.</translation>
+    </message>
+    <message>
+        <source>%1 was already there and is kept as it is</source>
+        <translation>%1 war schon vorhanden und bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>cannot open %1: there is no display to show it on</source>
+        <translation>%1 kann nicht geöffnet werden: keine Anzeige vorhanden, auf der es erscheinen könnte</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  done
+  1  the command failed: a missing folder, a file that could not be written
+     or opened, no display to open it on, or an answer that could not be
+     written to standard output
+  2  a wrong command line: an unknown or repeated option, an unknown
+     template, --create without --folder
+</source>
+        <translation>
+Rückgabewerte:
+  0  erledigt
+  1  der Befehl ist gescheitert: ein fehlender Ordner, eine Datei, die nicht
+     geschrieben oder geöffnet werden konnte, keine Anzeige zum Öffnen, oder eine
+     Antwort, die nicht auf die Standardausgabe geschrieben werden konnte
+  2  eine falsche Befehlszeile: eine unbekannte oder wiederholte Option, eine
+     unbekannte Vorlage, --create ohne --folder
+</translation>
+    </message>
+    <message>
+        <source>The option &apos;--%1&apos; is given more than once.</source>
+        <translation>Die Option „--%1“ ist mehrfach angegeben.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no display to show the window on; &apos;%1 --help&apos; lists what works without one.</source>
+        <translation>keine Anzeige für das Fenster vorhanden; „%1 --help“ zeigt, was ohne Anzeige geht.</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Ungültiges Bild</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>Ressource nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Object variable or With block variable not set</source>
+        <translation>Objektvariable oder With-Blockvariable nicht festgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Creates a sample presentation from a template</source>
+        <translation>Erstellt eine Beispielpräsentation aus einer Vorlage</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Shows which presentation programs the templates suit best</source>
+        <translation>Zeigt, zu welchen Präsentationsprogrammen die Vorlagen am besten passen</translation>
+    </message>
+    <message>
+        <source>Save Presentations To This Folder</source>
+        <translation>Präsentationen in diesem Ordner speichern</translation>
+    </message>
+    <message>
+        <source>The folder the presentation is written to</source>
+        <translation>Der Ordner, in dem die Präsentation gespeichert wird</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>Folder the presentation is written to; type a path or press the browse button</source>
+        <translation>Ordner, in dem die Präsentation gespeichert wird; geben Sie einen Pfad ein oder klicken Sie auf die Schaltfläche zum Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse for folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker to choose the destination folder</source>
+        <translation>Öffnet eine Ordnerauswahl, um den Zielordner zu wählen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Thumbnail of the selected template&apos;s first slide</source>
+        <translation>Miniaturansicht der ersten Folie der ausgewählten Vorlage</translation>
+    </message>
+    <message>
+        <source>Start Creating Sample Presentation</source>
+        <translation>Beispielpräsentation erstellen</translation>
+    </message>
+    <message>
+        <source>Writes the selected template into the destination folder and opens it</source>
+        <translation>Speichert die ausgewählte Vorlage im Zielordner und öffnet sie</translation>
+    </message>
+    <message>
+        <source>Presentations</source>
+        <translation>Präsentationen</translation>
+    </message>
+    <message>
+        <source>The templates; the selected one is previewed below</source>
+        <translation>Die Vorlagen; die ausgewählte wird darunter in der Vorschau gezeigt</translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation>Vorschau von %1</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Templates are made in PowerPoint 2007.<byte value="xd"/>
+<byte value="xd"/>
+For best compatibility result, you should have Powerpoint 2007 or later installed.</source>
+        <translation>Die Vorlagen wurden mit PowerPoint 2007 erstellt.<byte value="xd"/>
+<byte value="xd"/>
+Für die beste Kompatibilität sollte PowerPoint 2007 oder neuer installiert sein.</translation>
+    </message>
+    <message>
+        <source>PowerPoint is not installed on this computer. You need to have it installed to use this software without error.</source>
+        <translation>PowerPoint ist auf diesem Computer nicht installiert. Sie benötigen es, um diese Software fehlerfrei zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Folder does not exist. Please select another folder.</source>
+        <translation>Der Ordner existiert nicht. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Anwendungsfehler</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to </source>
+        <translation>Bitte senden Sie ein Bildschirmfoto dieser Meldung per E-Mail an </translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Bitte einen Ordner auswählen:</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1. The program starts with its defaults and leaves that file as it is, so changes made now are not remembered.</source>
+        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden. Das Programm startet mit seinen Voreinstellungen und lässt diese Datei unverändert; Änderungen werden daher nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The destination folder could not be stored in %1. It will not be remembered the next time the program starts.</source>
+        <translation>Der Zielordner konnte nicht in %1 gespeichert werden. Beim nächsten Start ist er nicht mehr eingetragen.</translation>
+    </message>
+    <message>
+        <source>Cannot store the settings in %1</source>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>No application is registered for this file type</source>
+        <translation>Für diesen Dateityp ist keine Anwendung registriert</translation>
+    </message>
+    <message>
+        <source>No application is registered to open %1 (type %2)</source>
+        <translation>Zum Öffnen von %1 ist keine Anwendung registriert (Typ %2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started to open %2: its program %3 is not found</source>
+        <translation>%1 kann nicht gestartet werden, um %2 zu öffnen: Das Programm %3 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file</source>
+        <translation>%1 kann nicht geöffnet werden: Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a file</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist keine reguläre Datei (sondern eine Pipe, ein Gerät, ein Socket oder eine defekte Verknüpfung)</translation>
+    </message>
+</context>
+</TS>

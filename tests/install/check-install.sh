@@ -28,6 +28,7 @@ expected=(
   share/icons/hicolor/128x128/apps/quorvane.png
   share/icons/hicolor/256x256/apps/quorvane.png
   share/icons/hicolor/scalable/apps/quorvane.svg
+  share/man/man1/quorvane.1
   share/doc/quorvane/copyright
   share/bash-completion/completions/quorvane
 )
@@ -97,9 +98,10 @@ if [ -f "$metainfo" ]; then
     problem "a screenshot is not on https://quorvane.example/ or has no caption"
 fi
 
+program="$prefix/lib/quorvane/quorvane"
+
 # Wayland compositors find the window's desktop entry by the name the program gives Qt
 # (setDesktopFileName); QStringLiteral keeps it as UTF-16, hence both encodings.
-program="$prefix/lib/quorvane/quorvane"
 if [ -f "$program" ]; then
   texts="$(strings -a "$program"; strings -a -e l "$program")"
   grep -qxF "$app_id" <<<"$texts" || problem "the program does not name $app_id as its desktop file"
@@ -123,6 +125,26 @@ if [ -f "$completion" ]; then
     problem "completion of --create Sel gives '$got'"
   got="$(complete_words quorvane --create '' | wc -l)"
   [ "$got" -eq 16 ] || problem "completion after --create offers $got names, not the 16 templates"
+fi
+
+# The manual page is roff that man renders without warnings, and it describes every option the
+# program's own --help lists.
+manpage="$prefix/share/man/man1/quorvane.1"
+if [ -f "$manpage" ]; then
+  grep -q '^\.TH QUORVANE 1 ' "$manpage" || problem "quorvane.1 has no .TH QUORVANE 1 header"
+  if command -v man >/dev/null; then
+    out="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)" ||
+      problem "man cannot render quorvane.1: $out"
+    [ -z "$out" ] || problem "man warns about quorvane.1: $out"
+  fi
+  if [ -x "$program" ]; then
+    options="$(QT_QPA_PLATFORM=offscreen "$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)"
+    [ -n "$options" ] || problem "quorvane --help lists no options"
+    described="$(sed 's/\\-/-/g' "$manpage")"
+    for option in $options; do
+      grep -q -- "^\.B[IR]* $option\b" <<<"$described" || problem "quorvane.1 does not describe $option"
+    done
+  fi
 fi
 
 # The install manifest lists the link, so an uninstall from it removes everything.

@@ -1,7 +1,7 @@
 // How long one store of the output folder field takes. The field's change handler stores the text
 // on every keystroke, so one write has to stay well below what a typist notices.
 
-#include "app/AppInfo.h"
+#include "common/Texts.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include <QCoreApplication>

@@ -7,12 +7,11 @@
 #include <optional>
 #include <vector>
 
-// One entry of the catalogue. Entry i is embedded as resource number 100 + i.
+// One entry of the catalogue.
 struct TemplateRecord {
     int index;
     QString fileName;
 
-    int resourceNumber() const { return index + 100; }
     QString templateResource() const;  // the embedded template file
     QString thumbnailResource() const; // the embedded JPEG thumbnail
 };

@@ -147,17 +147,9 @@ const QRegularExpression& temporaryNamePattern() {
     return pattern;
 }
 
-// Earlier versions named their temporary files ".<final name, 64 characters at most>.<8 hex
-// digits>.part"; those left behind for this final name go too.
-bool isLegacyTemporaryName(const QByteArray& entry, const QByteArray& legacyPrefix) {
-    static const QRegularExpression suffix(QStringLiteral("^[0-9a-f]{8}\\.part$"));
-    return entry.startsWith(legacyPrefix) &&
-           suffix.match(QString::fromLatin1(entry.mid(legacyPrefix.size()))).hasMatch();
-}
-
 // Removes temporary files a killed write of this program left in the folder: names of its own
 // pattern, regular files owned by the user, not locked by a write still under way.
-void removeStaleTemporaryFiles(int folder, const QByteArray& legacyPrefix) {
+void removeStaleTemporaryFiles(int folder) {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0)
         return;
@@ -168,8 +160,7 @@ void removeStaleTemporaryFiles(int folder, const QByteArray& legacyPrefix) {
     }
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!temporaryNamePattern().match(QString::fromLatin1(name)).hasMatch() &&
-            !isLegacyTemporaryName(name, legacyPrefix))
+        if (!temporaryNamePattern().match(QString::fromLatin1(name)).hasMatch())
             continue;
         struct stat named {};
         // Examined before it is opened, so a planted FIFO or device is never opened.
@@ -215,8 +206,7 @@ public:
         if (longest > 0 && name_.size() > longest)
             fail(ENAMETOOLONG);
 
-        removeStaleTemporaryFiles(folder_.fd,
-                                  '.' + QFile::encodeName(info.fileName().left(64)) + '.');
+        removeStaleTemporaryFiles(folder_.fd);
 
         if (unnamedTemporaryFilesAllowed() && !finalNameOnly() && procFdAvailable()) {
             // 0666 so that the umask alone decides, as for any file a user saves.
@@ -528,16 +518,14 @@ PathKind pathKind(const QString& path) {
     return PathKind::Other;
 }
 
-std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
-                                           FinalLink finalLink) {
+std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes) {
     const QByteArray name = nativeName(path);
-    const bool follow = finalLink == FinalLink::Follow;
     const auto absent = [](int error) {
         return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENXIO;
     };
     struct stat st {};
     // Looked at before it is opened, so a device is not even opened.
-    if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0) {
+    if (::stat(name.constData(), &st) != 0) {
         if (absent(errno))
             return std::nullopt;
         failAt(QStringLiteral("Cannot read"), path, describe(errno));
@@ -545,8 +533,7 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
     if (!S_ISREG(st.st_mode))
         return std::nullopt;
     // Non-blocking, in case it was swapped for a FIFO since: the open must not wait for a writer.
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                                                       (follow ? 0 : O_NOFOLLOW)));
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.fd < 0) {
         if (absent(errno))
             return std::nullopt;

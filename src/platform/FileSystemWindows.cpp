@@ -119,12 +119,9 @@ const QRegularExpression& temporaryNamePattern() {
 }
 
 // Removes temporary files a killed write of this program left in the folder: names of its own
-// pattern (or of earlier versions' ".<final name>.<8 hex digits>.part"), regular files of the
-// user's that no one has open. A write under way holds its file without sharing, so it is never
-// taken for a leftover.
-void removeStaleTemporaryFiles(const QString& folder, const QString& finalName) {
-    static const QRegularExpression legacySuffix(QStringLiteral("^[0-9a-f]{8}\\.part$"));
-    const QString legacyPrefix = QLatin1Char('.') + finalName.left(64) + QLatin1Char('.');
+// pattern, regular files of the user's that no one has open. A write under way holds its file
+// without sharing, so it is never taken for a leftover.
+void removeStaleTemporaryFiles(const QString& folder) {
     const std::wstring pattern =
         QDir::toNativeSeparators(folder + QStringLiteral("/.*")).toStdWString();
     WIN32_FIND_DATAW found{};
@@ -134,10 +131,7 @@ void removeStaleTemporaryFiles(const QString& folder, const QString& finalName) 
         return;
     do {
         const QString name = QString::fromWCharArray(found.cFileName);
-        const bool ours = temporaryNamePattern().match(name).hasMatch() ||
-                          (name.startsWith(legacyPrefix, Qt::CaseInsensitive) &&
-                           legacySuffix.match(name.mid(legacyPrefix.size())).hasMatch());
-        if (!ours ||
+        if (!temporaryNamePattern().match(name).hasMatch() ||
             (found.dwFileAttributes &
              (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
             continue;
@@ -187,7 +181,7 @@ public:
         const QString finalName = info.fileName();
         if (finalName.isEmpty())
             fail(ERROR_INVALID_NAME);
-        removeStaleTemporaryFiles(info.path(), finalName);
+        removeStaleTemporaryFiles(info.path());
         const qsizetype length =
             std::clamp(finalName.size(), ShortestTemporaryName, LongestTemporaryName);
         for (int attempt = 0; !file_.valid(); ++attempt) {
@@ -322,10 +316,8 @@ PathKind pathKind(const QString& path) {
                                                               : PathKind::RegularFile;
 }
 
-std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
-                                           FinalLink finalLink) {
+std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes) {
     const std::wstring name = nativeName(path);
-    const bool follow = finalLink == FinalLink::Follow;
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
@@ -333,19 +325,17 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
             return std::nullopt;
         failAt(QStringLiteral("Cannot read"), path, describe(error));
     }
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) || isDeviceName(path) ||
-        (!follow && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)))
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) || isDeviceName(path))
         return std::nullopt;
     DWORD error = ERROR_SUCCESS;
-    const Handle file = openDiskFile(name, follow, error);
+    const Handle file = openDiskFile(name, true, error);
     if (!file.valid()) {
         if (isMissing(error))
             return std::nullopt;
         failAt(QStringLiteral("Cannot read"), path, describe(error));
     }
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!isDiskFile(file.h, info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        (!follow && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)))
+    if (!isDiskFile(file.h, info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return std::nullopt;
     const auto tooLarge = [&] {
         failAt(QStringLiteral("Cannot read"), path,

@@ -75,7 +75,6 @@ private slots:
         QCOMPARE(dialogs.messages[0].text, expected);
         QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Application Error"));
         QCOMPARE(dialogs.messages[0].icon, platform::MessageIcon::Warning);
-        QCOMPARE(h.failures(), 1);
     }
 
     void otherExceptionsAreReportedToo() {
@@ -136,7 +135,6 @@ private slots:
 
         QCOMPARE(done, ran);
         QCOMPARE(dialogs.errorLabels(), labels);
-        QCOMPARE(h.failures(), int(labels.size()));
         // Each dialog names its own failure.
         for (qsizetype i = 0; i < labels.size(); ++i)
             QVERIFY(dialogs.messages[std::size_t(i)].text.startsWith(

@@ -71,7 +71,6 @@ void TestTemplateStore::entries() {
     QFETCH(QSize, thumbnailSize);
     const TemplateStore store;
 
-    QCOMPARE(store.record(index).resourceNumber(), 100 + index);
     QCOMPARE(store.fileName(index), fileName);
 
     QFile file(sourceFile(QStringLiteral("resources/templates/") + fileName));

@@ -28,20 +28,12 @@ void StyleSheetSkin::load(const QString& path) {
 }
 
 void StyleSheetSkin::applyTo(QWidget* window) {
-    if (!enabled_ || !window)
+    if (!window)
         return;
-    // Even with new windows asked for, the sheet stays on the window: set on the application, its
-    // colours for the window's text reached the dialogs too, where they could not be read. The
-    // dialogs are not children of the window (platform::QtDialogs), so nothing of it cascades
-    // there.
-    if (options_ & 1 || autoApplyNewWindows_) {
-        window->setStyleSheet(styleSheet_);
-    } else {
-        // Without bit 0 only the window's own rules apply, so its controls keep their look.
-        window->setStyleSheet(
-            QStringLiteral("QWidget#%1 { %2 }")
-                .arg(window->objectName(), QStringLiteral("background: palette(button);")));
-    }
+    // On the window, not the application: there its colours for the window's text reached the
+    // dialogs too, where they could not be read. The dialogs are not children of the window
+    // (platform::QtDialogs), so nothing of it cascades there.
+    window->setStyleSheet(styleSheet_);
 }
 
 bool optionalFilePresent(const QString& path) {

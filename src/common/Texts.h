@@ -11,12 +11,13 @@
 // start-up. A new text is a function here returning Texts::tr() of its exact English wording;
 // tools/translations/update then adds it to each language's .ts file for translating.
 
-// The constant product name: window caption, settings section and source of the title.
+// The constant product name: the window's title and the name the settings are kept under.
 inline const QString ProductName =
     QStringLiteral("Quorvane Talsive Grendol Moquet Ossely Vantrice");
 
-// The application name the per-user settings are kept under.
-inline const QString SettingsApplication = QStringLiteral("Kestravon");
+// The caption of the program's plain messages: the product name without its last word, which
+// would make it longer than a caption of 40 characters.
+inline const QString MessageCaption = QStringLiteral("Quorvane Talsive Grendol Moquet Ossely");
 
 namespace ErrorLocation {
 inline const QString StartUp = QStringLiteral("in Quorvane2021/08/31.Form1.Form_Load ");

@@ -1,10 +1,10 @@
 // The optional skin and the hand pointer: what start-up does with the two optional files beside
 // the executable, and which pointer each control shows.
 
-#include "app/AppInfo.h"
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"
+#include "common/Texts.h"
 #include "platform/Desktop.h"
 #include "support/SpecialFiles.h"
 #include <QApplication>
@@ -16,7 +16,7 @@
 
 namespace {
 
-// A skin component whose skin file cannot be loaded.
+// A skin whose file cannot be loaded.
 class UnloadableSkin : public RecordingSkin {
 public:
     void load(const QString& path) override {
@@ -93,23 +93,11 @@ private slots:
             QVERIFY(buttonFace != QColor(Qt::white));
             expected["MainWindow"] = buttonFace;
             expected["folderFrame"] = buttonFace;
-            QCOMPARE(f.skin.calls,
-                     (QStringList{"load(" + skinPath + ")", "applyOptions?", "applyOptions=17",
-                                  "AutoApplyNewWindows=1", "Enabled=1", "applyTo(MainWindow)"}));
+            QCOMPARE(f.skin.calls, (QStringList{"load(" + skinPath + ")", "applyTo(MainWindow)"}));
         } else {
             QVERIFY(f.skin.calls.isEmpty());
         }
         QCOMPARE(backgrounds(form), expected);
-    }
-
-    // The option flag gets bit 0 and keeps the others.
-    void skinOptionKeepsOtherBits() {
-        AppFixture f;
-        f.skin.options = 0x2a;
-        QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
-        MainWindow form(f.services());
-        form.runStartUp();
-        QCOMPARE(f.skin.options, 0x2b);
     }
 
     // A skin that cannot be loaded: reported at 100, the colours stay changed, the component is
@@ -132,7 +120,7 @@ private slots:
         QCOMPARE(form.windowTitle(), ProductName);
     }
 
-    // The program's own skin component with the sample skin, and with a file it cannot read.
+    // The program's own skin with the sample skin, and with a file it cannot read.
     void sampleSkinIsApplied() {
         StyleSheetSkin skin;
         QVERIFY_THROWS_EXCEPTION(Failure, skin.load(QStringLiteral("/nonexistent/x/o.cjs")));
@@ -145,11 +133,6 @@ private slots:
         QWidget window;
         window.setObjectName(QStringLiteral("MainWindow"));
         skin.load(sample.fileName());
-        skin.applyTo(&window); // not enabled yet: nothing changes
-        QVERIFY(qApp->styleSheet().isEmpty() && window.styleSheet().isEmpty());
-        skin.setApplyOptions(skin.applyOptions() | 1);
-        skin.setAutoApplyNewWindows(true);
-        skin.setEnabled(true);
         skin.applyTo(&window);
         // On the window alone: set on the application it would reach the dialogs' text.
         QCOMPARE(window.styleSheet(), sheet);

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "support/SettingsSandbox.h"
 #include "support/SpecialFiles.h"
+#include "support/TestFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -24,32 +25,6 @@
 #endif
 
 namespace {
-
-QByteArray randomBytes(qsizetype size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(size);
-    for (char& c : bytes)
-        c = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every name in the folder, hidden ones included: a writer that leaves temporary files behind
-// shows up here.
-QStringList allEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 QString longName(int bytes) {
     return QString(bytes - 4, QLatin1Char('n')) + QStringLiteral(".pot");
@@ -82,7 +57,7 @@ private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        writeFile(at(QStringLiteral("file.pot")), "content");
+        QVERIFY(writeFile(at(QStringLiteral("file.pot")), "content"));
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
 #ifndef Q_OS_WIN
         QVERIFY(QFile::link(at(QStringLiteral("nowhere")), at(QStringLiteral("dangling"))));
@@ -207,7 +182,7 @@ private slots:
         bool existedDuringEvents = true;
         QTimer::singleShot(0, this, [&] {
             existedDuringEvents = QFileInfo::exists(path);
-            writeFile(path, "made meanwhile");
+            QVERIFY(writeFile(path, "made meanwhile"));
         });
         writeFileIfAbsent(path, std::nullopt, "from the writer");
         QVERIFY(!existedDuringEvents);
@@ -318,7 +293,7 @@ private slots:
         [[maybe_unused]] const QByteArray native = QFile::encodeName(path);
         if (kind == QLatin1String("regular") || kind == QLatin1String("empty") ||
             kind == QLatin1String("foreign")) {
-            writeFile(path, bytes);
+            QVERIFY(writeFile(path, bytes));
         } else if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(at(QStringLiteral("file.pot")), path));
         } else if (kind == QLatin1String("folder")) {

@@ -6,6 +6,7 @@
 #ifdef __linux__
 #include "common/Failure.h"
 #include "platform/FileSystem.h"
+#include "support/TestFiles.h"
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -29,34 +30,6 @@ using platform::testing::WriteStep;
 namespace {
 
 constexpr qint64 Cap = 1 << 20;
-
-QByteArray randomBytes(qsizetype size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator{quint32(size)};
-    for (qsizetype i = 0; i < size; i += 4) {
-        const quint32 r = generator.generate();
-        std::memcpy(bytes.data() + i, &r, std::min<qsizetype>(4, size - i));
-    }
-    return bytes;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Sorted as QStringList::sort does, so that expected lists can be sorted the same way.
-QStringList allEntries(const QString& folder) {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                               QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
 
 QStringList temporaryEntries(const QString& folder) {
     QStringList found;

@@ -1,11 +1,10 @@
 #include "platform/FileSystem.h"
 
 #include "common/Failure.h"
+#include "platform/FileSystemShared.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -25,10 +24,11 @@
 namespace platform {
 namespace {
 
-constexpr qint64 ChunkBytes = qint64(8) << 20;
-// Enough characters for a random part of 20 bits; the marker is ".~qv".
-constexpr qsizetype ShortestTemporaryName = 9;
-constexpr qsizetype LongestTemporaryName = 24;
+using shared::ChunkBytes;
+using shared::failAt;
+using shared::LongestTemporaryName;
+using shared::reached;
+using shared::ShortestTemporaryName;
 
 QString describe(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -36,10 +36,6 @@ QString describe(int error) {
 
 [[noreturn]] void fail(int error) {
     throw Failure(describe(error));
-}
-
-[[noreturn]] void failAt(const QString& what, const QString& path, const QString& reason) {
-    throw Failure(QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason));
 }
 
 QByteArray nativeName(const QString& path) {
@@ -66,11 +62,6 @@ struct Descriptor {
 bool clearNonBlocking(int fd) {
     const int flags = ::fcntl(fd, F_GETFL);
     return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-}
-
-std::function<void(testing::WriteStep)>& writeHook() {
-    static std::function<void(testing::WriteStep)> hook;
-    return hook;
 }
 
 bool& unnamedTemporaryFilesAllowed() {
@@ -130,21 +121,11 @@ extern "C" void removePartialFileAndEnd(int signal) {
     ::_exit(128 + signal);
 }
 
-void reached(testing::WriteStep step) {
-    if (writeHook())
-        writeHook()(step);
-}
-
 // Linking an unnamed file needs /proc (AT_EMPTY_PATH would need a privilege); without it the
 // file would be written and then could not be given its name.
 bool procFdAvailable() {
     static const bool available = ::access("/proc/self/fd", X_OK) == 0;
     return available;
-}
-
-const QRegularExpression& temporaryNamePattern() {
-    static const QRegularExpression pattern(QStringLiteral("^\\.~qv[0-9a-f]{5,20}$"));
-    return pattern;
 }
 
 // Removes temporary files a killed write of this program left in the folder: names of its own
@@ -160,7 +141,7 @@ void removeStaleTemporaryFiles(int folder) {
     }
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!temporaryNamePattern().match(QString::fromLatin1(name)).hasMatch())
+        if (!shared::isTemporaryName(QString::fromLatin1(name)))
             continue;
         struct stat named {};
         // Examined before it is opened, so a planted FIFO or device is never opened.
@@ -182,10 +163,7 @@ void removeStaleTemporaryFiles(int folder) {
 }
 
 QByteArray randomTemporaryName(qsizetype length) {
-    QByteArray name(".~qv");
-    while (name.size() < length)
-        name += QByteArray::number(QRandomGenerator::global()->bounded(16), 16);
-    return name;
+    return shared::randomTemporaryName(length).toLatin1();
 }
 
 // A new file under construction in a folder: unnamed where the file system allows it, else under
@@ -543,31 +521,18 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes)
         failAt(QStringLiteral("Cannot read"), path, describe(errno));
     if (!S_ISREG(st.st_mode))
         return std::nullopt;
-    const auto tooLarge = [&] {
-        failAt(QStringLiteral("Cannot read"), path,
-               QStringLiteral("%1 (more than %2 bytes)").arg(describe(EFBIG)).arg(maxBytes));
-    };
-    if (st.st_size > maxBytes)
-        tooLarge();
     if (!clearNonBlocking(file.fd))
         failAt(QStringLiteral("Cannot read"), path, describe(errno));
-    // Read until the end, not to the size seen: it may be stale, and some files report 0.
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(st.st_size));
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failAt(QStringLiteral("Cannot read"), path, describe(errno));
-        }
-        if (n == 0)
-            return bytes;
-        if (n > maxBytes - bytes.size())
-            tooLarge();
-        bytes.append(chunk, n);
-    }
+    return shared::readWhole(
+        path, maxBytes, st.st_size, describe(EFBIG), [&](char* buffer, qint64 size) -> qint64 {
+            for (;;) {
+                const ssize_t n = ::read(file.fd, buffer, static_cast<size_t>(size));
+                if (n >= 0)
+                    return n;
+                if (errno != EINTR)
+                    failAt(QStringLiteral("Cannot read"), path, describe(errno));
+            }
+        });
 }
 
 void SourceFile::closeHandle(qintptr handle) {
@@ -616,20 +581,12 @@ void removePartialFilesOnTermination() {
 
 namespace testing {
 
-void setWriteHook(std::function<void(WriteStep)> hook) {
-    writeHook() = std::move(hook);
-}
-
 void setUnnamedTemporaryFiles(bool unnamed) {
     unnamedTemporaryFilesAllowed() = unnamed;
 }
 
 void setFinalNameOnly(bool only) {
     finalNameOnly() = only;
-}
-
-bool isTemporaryFileName(const QString& name) {
-    return temporaryNamePattern().match(name).hasMatch();
 }
 
 } // namespace testing

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "common/Config.h"
+
 #include "catalogue/DisplayName.h"
 #include "catalogue/TemplateStore.h"
 #include "common/StepRunner.h"

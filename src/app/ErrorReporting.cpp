@@ -1,5 +1,7 @@
 #include "app/ErrorReporting.h"
 
+#include "common/Config.h"
+
 #include "common/Texts.h"
 #include "platform/Dialogs.h"
 

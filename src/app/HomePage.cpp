@@ -1,5 +1,7 @@
 #include "app/HomePage.h"
 
+#include "common/Config.h"
+
 #include "common/Failure.h"
 #include "platform/Desktop.h"
 #include <QTime>

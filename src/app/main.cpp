@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     installTranslations(app);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(programVersion());
-    QApplication::setDesktopFileName(QStringLiteral("example.quorvane.quorvane"));
+    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
 
     platform::QtDialogs dialogs;
     StyleSheetSkin skin;

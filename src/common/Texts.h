@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Config.h"
 #include <QCoreApplication>
 #include <QString>
 
@@ -12,12 +13,11 @@
 // tools/translations/update then adds it to each language's .ts file for translating.
 
 // The constant product name: the window's title and the name the settings are kept under.
-inline const QString ProductName =
-    QStringLiteral("Quorvane Talsive Grendol Moquet Ossely Vantrice");
+inline const QString ProductName = QStringLiteral(QUORVANE_PRODUCT_NAME);
 
 // The caption of the program's plain messages: the product name without its last word, which
 // would make it longer than a caption of 40 characters.
-inline const QString MessageCaption = QStringLiteral("Quorvane Talsive Grendol Moquet Ossely");
+inline const QString MessageCaption = ProductName.left(ProductName.lastIndexOf(QLatin1Char(' ')));
 
 namespace ErrorLocation {
 inline const QString StartUp = QStringLiteral("in Quorvane2021/08/31.Form1.Form_Load ");

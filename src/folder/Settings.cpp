@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString Organisation = QStringLiteral("Kestravon");
+const QString Organisation = QStringLiteral(QUORVANE_VENDOR);
 const QString OutputFolderKey = QStringLiteral("Output Folder");
 const QString LastFolderKey = QStringLiteral("LastFolderDot");
 

@@ -3,6 +3,7 @@
 
 #include "app/ErrorReporting.h"
 #include "app/fixtures/AppFixture.h"
+#include "common/Config.h"
 #include "common/Failure.h"
 #include <QTest>
 

@@ -23,7 +23,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -108,6 +110,24 @@ public:
 private:
     std::unique_ptr<QThread> thread_;
 };
+
+// The 32 and 48 pixel icons a window manager takes at the start, from their raw pixels
+// (tools/icons/build writes them beside the PNGs): before the first paint no image decoder is
+// looked for or run.
+QIcon startIcon() {
+    registerApplicationIcons();
+    QIcon icon;
+    for (int size : {32, 48}) {
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/icons/quorvane-%1.rgba").arg(size)).uncompressedData();
+        if (pixels.size() != qsizetype(size) * size * 4)
+            throw Failure(Failure::tr("Invalid picture"));
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    return icon;
+}
 
 QIcon applicationIcon(std::initializer_list<int> sizes) {
     registerApplicationIcons();
@@ -353,7 +373,7 @@ void MainWindow::runStartUp() {
     StepRunner steps(ErrorLocation::StartUp, *errorDialog_);
     steps.run(100, [&] { applySkin(); });
     steps.run(104, [&] { setWindowTitle(ProductName); });
-    steps.run(104, [&] { setWindowIcon(applicationIcon({32, 48})); });
+    steps.run(104, [&] { setWindowIcon(startIcon()); });
     loadHandCursor(steps);
     steps.run(110, [&] { openHomePageAtRandom(services_.desktop, services_.draw); });
     firstPreview.wait();

@@ -44,7 +44,7 @@ bool optionalFilePresent(const QString& path) {
     }
 }
 
-QCursor loadCursorFile(const QString& path, qreal devicePixelRatio) {
+CursorPicture readCursorFile(const QString& path, qreal devicePixelRatio) {
     const std::optional<QByteArray> file = platform::readOptionalFile(path, OptionalFileLimit);
     if (!file)
         throw Failure(QCoreApplication::translate("Appearance", "File not found: %1").arg(path));
@@ -88,14 +88,24 @@ QCursor loadCursorFile(const QString& path, qreal devicePixelRatio) {
     const QImage image = reader.read();
     if (image.isNull())
         throw invalid();
-    QPixmap picture = QPixmap::fromImage(image);
     const qreal scale = qreal(image.width()) / width(0);
-    if (chosen > 0 && scale > 1) {
+    return {image, hotspot, chosen > 0 && scale > 1 ? scale : 1.0};
+}
+
+QCursor cursorFromPicture(const CursorPicture& cursor) {
+    QPixmap picture = QPixmap::fromImage(cursor.image);
+    QPoint hotspot = cursor.hotspot;
+    if (cursor.scale > 1) {
         // Drawn at the first picture's size in device-independent pixels; the hotspot goes in the
         // unit the window system takes.
-        picture.setDevicePixelRatio(scale);
+        picture.setDevicePixelRatio(cursor.scale);
         if (hotspot.x() >= 0 && !platform::cursorHotspotInPicturePixels())
-            hotspot = QPoint(qRound(hotspot.x() / scale), qRound(hotspot.y() / scale));
+            hotspot =
+                QPoint(qRound(hotspot.x() / cursor.scale), qRound(hotspot.y() / cursor.scale));
     }
     return QCursor(picture, hotspot.x(), hotspot.y());
+}
+
+QCursor loadCursorFile(const QString& path, qreal devicePixelRatio) {
+    return cursorFromPicture(readCursorFile(path, devicePixelRatio));
 }

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <exception>
 
 // The icons are linked in from a static library, where nothing else would pull their resource in.
 // Outside any namespace, as the resource's initialiser is declared where this is used.
@@ -359,6 +360,22 @@ void MainWindow::runStartUp() {
         }
     });
 
+    // The hand cursor's file is read and decoded meanwhile (it needs an image-format plugin, whose
+    // loading would otherwise stand before the first paint); its step takes the result.
+    const QString cursorFile = handCursorFile();
+    std::optional<CursorPicture> cursorPicture;
+    std::exception_ptr cursorFailure;
+    BackgroundTask cursorRead(
+        [&cursorFile, &cursorPicture, &cursorFailure, ratio = devicePixelRatioF()] {
+            if (!optionalFilePresent(cursorFile))
+                return;
+            try {
+                cursorPicture = readCursorFile(cursorFile, ratio);
+            } catch (...) {
+                cursorFailure = std::current_exception();
+            }
+        });
+
     // The first preview is decoded meanwhile too, on the other core; the list step then finds it
     // in the store's cache, and a failure is met again, and reported, in that step.
     const TemplateStore& store = services_.store;
@@ -374,7 +391,15 @@ void MainWindow::runStartUp() {
     steps.run(100, [&] { applySkin(); });
     steps.run(104, [&] { setWindowTitle(ProductName); });
     steps.run(104, [&] { setWindowIcon(startIcon()); });
-    loadHandCursor(steps);
+    loadHandCursor(steps, [&] {
+        cursorRead.wait();
+        if (cursorFailure)
+            std::rethrow_exception(cursorFailure);
+        // Not there yet when the read looked, there by the step's test: read it now.
+        if (!cursorPicture)
+            return loadCursorFile(cursorFile, devicePixelRatioF());
+        return cursorFromPicture(*cursorPicture);
+    });
     steps.run(110, [&] { openHomePageAtRandom(services_.desktop, services_.draw); });
     firstPreview.wait();
     fillTemplateList(steps);
@@ -435,13 +460,15 @@ void MainWindow::applySkin() {
     services_.skin.applyTo(this);
 }
 
-void MainWindow::loadHandCursor(StepRunner& steps) {
-    const QString cursorFile =
-        services_.applicationFolder + QDir::separator() + QStringLiteral("HAND-M.CUR");
-    if (!steps.test(106, [&] { return optionalFilePresent(cursorFile); }))
+QString MainWindow::handCursorFile() const {
+    return services_.applicationFolder + QDir::separator() + QStringLiteral("HAND-M.CUR");
+}
+
+void MainWindow::loadHandCursor(StepRunner& steps, const std::function<QCursor()>& cursor) {
+    if (!steps.test(106, [&] { return optionalFilePresent(handCursorFile()); }))
         return;
     steps.run(108, [&] {
-        handCursor_ = loadCursorFile(cursorFile, devicePixelRatioF());
+        handCursor_ = cursor();
         handCursorFromFile_ = true;
         for (QPushButton* button : {createButton_, helpButton_, browseButton_})
             button->setCursor(handCursor_);

@@ -87,7 +87,9 @@ private:
     void fitToScreen();
     void namePreview(int k);
     void applySkin();
-    void loadHandCursor(StepRunner& steps);
+    QString handCursorFile() const;
+    // The hand cursor file's steps; cursor gives the cursor the file holds, or throws.
+    void loadHandCursor(StepRunner& steps, const std::function<QCursor()>& cursor);
     void fillTemplateList(StepRunner& steps);
     void fillFolderField();
     // A plain message naming the settings file, shown once per run whatever goes wrong next.

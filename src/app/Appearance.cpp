@@ -44,7 +44,7 @@ bool optionalFilePresent(const QString& path) {
     }
 }
 
-CursorPicture readCursorFile(const QString& path, qreal devicePixelRatio) {
+QCursor loadCursorFile(const QString& path, qreal devicePixelRatio) {
     const std::optional<QByteArray> file = platform::readOptionalFile(path, OptionalFileLimit);
     if (!file)
         throw Failure(QCoreApplication::translate("Appearance", "File not found: %1").arg(path));
@@ -88,24 +88,14 @@ CursorPicture readCursorFile(const QString& path, qreal devicePixelRatio) {
     const QImage image = reader.read();
     if (image.isNull())
         throw invalid();
+    QPixmap picture = QPixmap::fromImage(image);
     const qreal scale = qreal(image.width()) / width(0);
-    return {image, hotspot, chosen > 0 && scale > 1 ? scale : 1.0};
-}
-
-QCursor cursorFromPicture(const CursorPicture& cursor) {
-    QPixmap picture = QPixmap::fromImage(cursor.image);
-    QPoint hotspot = cursor.hotspot;
-    if (cursor.scale > 1) {
+    if (chosen > 0 && scale > 1) {
         // Drawn at the first picture's size in device-independent pixels; the hotspot goes in the
         // unit the window system takes.
-        picture.setDevicePixelRatio(cursor.scale);
+        picture.setDevicePixelRatio(scale);
         if (hotspot.x() >= 0 && !platform::cursorHotspotInPicturePixels())
-            hotspot =
-                QPoint(qRound(hotspot.x() / cursor.scale), qRound(hotspot.y() / cursor.scale));
+            hotspot = QPoint(qRound(hotspot.x() / scale), qRound(hotspot.y() / scale));
     }
     return QCursor(picture, hotspot.x(), hotspot.y());
-}
-
-QCursor loadCursorFile(const QString& path, qreal devicePixelRatio) {
-    return cursorFromPicture(readCursorFile(path, devicePixelRatio));
 }

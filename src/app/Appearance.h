@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QCursor>
-#include <QImage>
-#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -31,21 +29,7 @@ private:
 // device, socket or link to nothing counts as absent.
 bool optionalFilePresent(const QString& path);
 
-// A cursor file's picture and hotspot, decoded but not yet a cursor.
-struct CursorPicture {
-    QImage image;
-    QPoint hotspot{-1, -1}; // in the picture's pixels; (-1, -1) when the file gives none
-    qreal scale = 1.0;      // the picture's size against the file's first one
-};
-
-// Reads a Windows cursor file (.cur, or an .ico) with the hotspot it gives, taking of the sizes it
+// Loads a Windows cursor file (.cur, or an .ico) with the hotspot it gives, taking of the sizes it
 // holds the one that suits the screen's pixel ratio. The file is read only when it is a regular
 // file of a sensible size. Throws Failure when the file holds no valid cursor or cannot be read.
-// Makes no pixmap, so it may run off the GUI thread.
-CursorPicture readCursorFile(const QString& path, qreal devicePixelRatio = 1.0);
-
-// The cursor of a picture read by readCursorFile; on the GUI thread.
-QCursor cursorFromPicture(const CursorPicture& picture);
-
-// readCursorFile, then cursorFromPicture.
 QCursor loadCursorFile(const QString& path, qreal devicePixelRatio = 1.0);

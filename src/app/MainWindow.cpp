@@ -35,7 +35,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
-#include <exception>
 
 // The icons are linked in from a static library, where nothing else would pull their resource in.
 // Outside any namespace, as the resource's initialiser is declared where this is used.
@@ -360,22 +359,6 @@ void MainWindow::runStartUp() {
         }
     });
 
-    // The hand cursor's file is read and decoded meanwhile (it needs an image-format plugin, whose
-    // loading would otherwise stand before the first paint); its step takes the result.
-    const QString cursorFile = handCursorFile();
-    std::optional<CursorPicture> cursorPicture;
-    std::exception_ptr cursorFailure;
-    BackgroundTask cursorRead(
-        [&cursorFile, &cursorPicture, &cursorFailure, ratio = devicePixelRatioF()] {
-            if (!optionalFilePresent(cursorFile))
-                return;
-            try {
-                cursorPicture = readCursorFile(cursorFile, ratio);
-            } catch (...) {
-                cursorFailure = std::current_exception();
-            }
-        });
-
     // The first preview is decoded meanwhile too, on the other core; the list step then finds it
     // in the store's cache, and a failure is met again, and reported, in that step.
     const TemplateStore& store = services_.store;
@@ -391,15 +374,7 @@ void MainWindow::runStartUp() {
     steps.run(100, [&] { applySkin(); });
     steps.run(104, [&] { setWindowTitle(ProductName); });
     steps.run(104, [&] { setWindowIcon(startIcon()); });
-    loadHandCursor(steps, [&] {
-        cursorRead.wait();
-        if (cursorFailure)
-            std::rethrow_exception(cursorFailure);
-        // Not there yet when the read looked, there by the step's test: read it now.
-        if (!cursorPicture)
-            return loadCursorFile(cursorFile, devicePixelRatioF());
-        return cursorFromPicture(*cursorPicture);
-    });
+    loadHandCursor(steps);
     steps.run(110, [&] { openHomePageAtRandom(services_.desktop, services_.draw); });
     firstPreview.wait();
     fillTemplateList(steps);
@@ -460,15 +435,13 @@ void MainWindow::applySkin() {
     services_.skin.applyTo(this);
 }
 
-QString MainWindow::handCursorFile() const {
-    return services_.applicationFolder + QDir::separator() + QStringLiteral("HAND-M.CUR");
-}
-
-void MainWindow::loadHandCursor(StepRunner& steps, const std::function<QCursor()>& cursor) {
-    if (!steps.test(106, [&] { return optionalFilePresent(handCursorFile()); }))
+void MainWindow::loadHandCursor(StepRunner& steps) {
+    const QString cursorFile =
+        services_.applicationFolder + QDir::separator() + QStringLiteral("HAND-M.CUR");
+    if (!steps.test(106, [&] { return optionalFilePresent(cursorFile); }))
         return;
     steps.run(108, [&] {
-        handCursor_ = cursor();
+        handCursor_ = loadCursorFile(cursorFile, devicePixelRatioF());
         handCursorFromFile_ = true;
         for (QPushButton* button : {createButton_, helpButton_, browseButton_})
             button->setCursor(handCursor_);

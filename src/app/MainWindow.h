@@ -87,9 +87,7 @@ private:
     void fitToScreen();
     void namePreview(int k);
     void applySkin();
-    QString handCursorFile() const;
-    // The hand cursor file's steps; cursor gives the cursor the file holds, or throws.
-    void loadHandCursor(StepRunner& steps, const std::function<QCursor()>& cursor);
+    void loadHandCursor(StepRunner& steps);
     void fillTemplateList(StepRunner& steps);
     void fillFolderField();
     // A plain message naming the settings file, shown once per run whatever goes wrong next.

@@ -1,9 +1,8 @@
 #include "app/CommandLine.h"
 
-#include "common/Config.h"
-
 #include "catalogue/DisplayName.h"
 #include "catalogue/TemplateStore.h"
+#include "common/Config.h"
 #include "common/StepRunner.h"
 #include "common/Texts.h"
 #include "create/CreateCommand.h"

@@ -1,7 +1,6 @@
 #include "app/HomePage.h"
 
 #include "common/Config.h"
-
 #include "common/Failure.h"
 #include "platform/Desktop.h"
 #include <QTime>

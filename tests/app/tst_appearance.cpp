@@ -8,7 +8,9 @@
 #include "platform/Desktop.h"
 #include "support/SpecialFiles.h"
 #include <QApplication>
+#include <QBuffer>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -209,6 +211,37 @@ private slots:
         // X11 takes the hotspot in the picture's pixels, other systems in the window's units.
         const int unit = pixels == 64 && platform::cursorHotspotInPicturePixels() ? 2 : 1;
         QCOMPARE(hand.hotSpot(), QPoint(11, 1) * unit);
+    }
+
+    // The shipped file's pictures are read without Qt's image reader; they must come out as that
+    // reader gives them.
+    void handCursorPicturesAsTheImageReaderReadsThem() {
+        QFile file(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/icons/HAND-M.CUR"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray icon = file.readAll();
+        // The same layout as an icon, which the reader reads: icon type, planes 1, bit count 0.
+        icon[2] = 1;
+        for (const int entry : {0, 1}) {
+            icon[6 + 16 * entry + 4] = 1;
+            icon[6 + 16 * entry + 5] = icon[6 + 16 * entry + 6] = icon[6 + 16 * entry + 7] = 0;
+        }
+        QBuffer buffer(&icon);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImageReader reader(&buffer, "ico");
+        for (const qreal ratio : {1.0, 2.0}) {
+            QVERIFY(reader.jumpToImage(ratio == 1.0 ? 0 : 1));
+            const QImage expected =
+                QPixmap::fromImage(reader.read()).toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!expected.isNull());
+            const QImage read = loadCursorFile(file.fileName(), ratio)
+                                    .pixmap()
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            // The pixel ratio is the other test's business.
+            QImage samePixels = read;
+            samePixels.setDevicePixelRatio(1);
+            QCOMPARE(samePixels, expected);
+        }
     }
 
     void brokenCursorFiles_data() {

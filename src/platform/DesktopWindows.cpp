@@ -35,8 +35,8 @@ bool shellOpensWithExistingProgram(const wchar_t* extension) {
     DWORD size = static_cast<DWORD>(program.size());
     // Without ASSOCF_INIT_IGNOREUNKNOWN the shell answers with its "Open with" chooser for a type
     // nothing is registered for.
-    if (FAILED(AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN | ASSOCF_NOTRUNCATE,
-                                 ASSOCSTR_EXECUTABLE, extension, nullptr, program.data(), &size)))
+    if (FAILED(AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN | ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE,
+                                 extension, nullptr, program.data(), &size)))
         return false;
     program.resize(wcsnlen(program.c_str(), program.size()));
     if (program.empty())

@@ -77,8 +77,8 @@ private slots:
         QSKIP("Windows only: the shell behind the Windows desktop");
 #else
         // A machine whose user has registered either type keeps its registrations untouched.
-        ownsRegistrations_ = !userClassExists(L".pot") && !userClassExists(L".potx") &&
-                             !userClassExists(TestProgId);
+        ownsRegistrations_ =
+            !userClassExists(L".pot") && !userClassExists(L".potx") && !userClassExists(TestProgId);
 #endif
     }
     void cleanup() {

@@ -100,7 +100,7 @@ grep -qF "C:\\quorvane-tests\\$name" "$fixtures/opened.log" 2>/dev/null ||
 
 note "the installed program's Qt speaks German under a German locale"
 # Qt's own command-line texts come from the installed translations\qtbase_de.qm.
-german=$(LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 wine "$program_win" --no-such-option 2>&1 |
+german=$(LC_ALL=de_DE.UTF-8 wine "$program_win" --no-such-option 2>&1 |
     tr -d '\r' || true)
 grep -q "Unbekannte Option" <<<"$german" ||
     fail "no German from Qt's translations: $german"

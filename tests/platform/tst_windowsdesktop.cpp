@@ -16,10 +16,11 @@ namespace {
 
 const wchar_t* const TemplateExtensions[] = {L".pot", L".potx"};
 
-bool userClassExists(const std::wstring& name) {
+// File types are registered in HKEY_CLASSES_ROOT, the view the shell reads (Wine's has no
+// per-user part).
+bool classExists(const std::wstring& name) {
     HKEY key = nullptr;
-    const std::wstring path = L"Software\\Classes\\" + name;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, name.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return false;
     RegCloseKey(key);
     return true;
@@ -27,8 +28,7 @@ bool userClassExists(const std::wstring& name) {
 
 bool setDefaultValue(const std::wstring& path, const std::wstring& value) {
     HKEY key = nullptr;
-    const std::wstring full = L"Software\\Classes\\" + path;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, full.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
                         nullptr) != ERROR_SUCCESS)
         return false;
     const LONG result =
@@ -38,12 +38,12 @@ bool setDefaultValue(const std::wstring& path, const std::wstring& value) {
     return result == ERROR_SUCCESS;
 }
 
-void removeUserClass(const std::wstring& name) {
-    RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\Classes\\" + name).c_str());
-    RegDeleteKeyW(HKEY_CURRENT_USER, (L"Software\\Classes\\" + name).c_str());
+void removeClass(const std::wstring& name) {
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, name.c_str());
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, name.c_str());
 }
 
-// A per-user file type whose open command starts program, as an installer registers it.
+// A file type whose open command starts a program, as an installer registers it.
 const std::wstring TestProgId = L"QuorvaneTest.Template";
 
 } // namespace
@@ -58,8 +58,8 @@ class TestWindowsDesktop : public QObject {
         if (!ownsRegistrations_)
             return;
         for (const wchar_t* extension : TemplateExtensions)
-            removeUserClass(extension);
-        removeUserClass(TestProgId);
+            removeClass(extension);
+        removeClass(TestProgId);
     }
     void registerOpener(const QString& program, const QStringList& extensions) {
         const std::wstring command =
@@ -76,9 +76,9 @@ private slots:
 #ifndef Q_OS_WIN
         QSKIP("Windows only: the shell behind the Windows desktop");
 #else
-        // A machine whose user has registered either type keeps its registrations untouched.
+        // A machine with either type registered keeps its registrations untouched.
         ownsRegistrations_ =
-            !userClassExists(L".pot") && !userClassExists(L".potx") && !userClassExists(TestProgId);
+            !classExists(L".pot") && !classExists(L".potx") && !classExists(TestProgId);
 #endif
     }
     void cleanup() {
@@ -120,7 +120,7 @@ private slots:
         QFETCH(bool, programExists);
         QFETCH(bool, available);
         if (!ownsRegistrations_)
-            QSKIP("the user has file types of these names registered already");
+            QSKIP("file types of these names are registered already");
         if (platform::makeSystemDesktop()->presentationApplicationAvailable())
             QSKIP("an application for the template types is registered machine-wide");
         QTemporaryDir dir;

@@ -11,12 +11,35 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The strings of a file's version information, one "Name=value" a line.
+# A file's version information, one "Name=value" a line: its strings, and the fixed file and
+# product versions as FixedFileVersion and FixedProductVersion (four numbers each).
 version_strings() {
-    wrestool -x --raw --type=16 "$1" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr '\0' '\n' |
-        awk 'NF { lines[n++] = $0 }
-             END { for (i = 0; i < n - 1; i++)
-                       if (lines[i] ~ /^[A-Za-z]+$/) print lines[i] "=" lines[i + 1] }'
+    wrestool -x --raw --type=16 "$1" | python3 -c '
+import struct, sys
+data = sys.stdin.buffer.read()
+def walk(at, depth):
+    length, value_length, text = struct.unpack_from("<HHH", data, at)
+    end = at + 6
+    while data[end:end + 2] != b"\0\0":
+        end += 2
+    key = data[at + 6:end].decode("utf-16-le")
+    value_at = (end + 2 + 3) & ~3
+    if depth == 0:
+        words = struct.unpack_from("<13I", data, value_at)
+        print("FixedFileVersion=%d.%d.%d.%d" % (words[2] >> 16, words[2] & 0xFFFF, words[3] >> 16, words[3] & 0xFFFF))
+        print("FixedProductVersion=%d.%d.%d.%d" % (words[4] >> 16, words[4] & 0xFFFF, words[5] >> 16, words[5] & 0xFFFF))
+    if depth == 3 and text == 1:
+        value = data[value_at:value_at + 2 * value_length].decode("utf-16-le").rstrip("\0")
+        print("%s=%s" % (key, value))
+    child = (value_at + (2 * value_length if text == 1 else value_length) + 3) & ~3
+    while child < at + length:
+        child_length = struct.unpack_from("<H", data, child)[0]
+        if child_length == 0:
+            break
+        walk(child, depth + 1)
+        child = (child + child_length + 3) & ~3
+walk(0, 0)
+'
 }
 
 # expect_string FILE STRINGS NAME VALUE
@@ -39,12 +62,8 @@ expect_string "$program" "$strings" LegalCopyright "$copyright"
 expect_string "$program" "$strings" OriginalFilename "quorvane.exe"
 
 # The fixed part, which Windows compares: file and product version as four numbers.
-IFS=. read -r major minor patch <<<"$version"
-fixed=$(wrestool -x --raw --type=16 "$program" | od -An -tx4 -v | tr -s ' \n' ' ')
-ms=$(printf '%08x' $(((major << 16) | minor)))
-ls=$(printf '%08x' $((patch << 16)))
-grep -q "feef04bd 00010000 $ms $ls $ms $ls" <<<"$fixed" ||
-    fail "quorvane.exe: the fixed version is not $version.0"
+expect_string "$program" "$strings" FixedFileVersion "$version.0"
+expect_string "$program" "$strings" FixedProductVersion "$version.0"
 
 manifest=$(wrestool -x --raw --type=24 --name=1 "$program")
 for wanted in \
@@ -65,6 +84,7 @@ expect_string "$installer" "$strings" ProductName "$product"
 expect_string "$installer" "$strings" ProductVersion "$version"
 expect_string "$installer" "$strings" FileVersion "$version"
 expect_string "$installer" "$strings" LegalCopyright "$copyright"
+expect_string "$installer" "$strings" FixedProductVersion "$version.0"
 
 properties=$(msiinfo export "$msi" Property | tr -d '\r')
 for pair in "ProductName	$product" "Manufacturer	$vendor" "ProductVersion	$version" "ALLUSERS	1"; do

@@ -1,5 +1,5 @@
-# The Windows installer (cpack -G NSIS, makensis runs on Linux too). Included from Install.cmake on
-# Windows builds. The program needs its Qt DLLs and plugins and the MinGW runtime beside it, in
+# The Windows installers (cpack: NSIS and, through wixl, MSI; both run on Linux). Included from
+# Install.cmake on Windows builds. The program needs its Qt DLLs and plugins and the MinGW runtime beside it, in
 # the layout Qt looks for first: DLLs next to the .exe, plugins in folders named by their kind.
 set(quorvane_bindir ${QUORVANE_INSTALL_PKGLIBDIR})
 

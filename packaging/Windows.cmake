@@ -1,6 +1,7 @@
 # The Windows installers (cpack: NSIS and, through wixl, MSI; both run on Linux). Included from
-# Install.cmake on Windows builds. The program needs its Qt DLLs and plugins and the MinGW runtime beside it, in
-# the layout Qt looks for first: DLLs next to the .exe, plugins in folders named by their kind.
+# Install.cmake on Windows builds. The program needs its Qt DLLs and plugins and the MinGW runtime
+# beside it, in the layout Qt looks for first: DLLs next to the .exe, plugins in folders named by
+# their kind.
 set(quorvane_bindir ${QUORVANE_INSTALL_PKGLIBDIR})
 
 get_target_property(quorvane_qtcore Qt6::Core IMPORTED_LOCATION_RELEASE)
@@ -51,7 +52,7 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows/CPackOptions.cma
 # where a Wine has no 32-bit side. It installs under "Program Files", not "Program Files (x86)".
 set(CPACK_QUORVANE_NSIS_TARGET "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-# The names and the copyright are non-ASCII-safe: the script CPack writes is UTF-8.
+# The copyright sign is not ASCII: makensis reads the script CPack writes as the UTF-8 it is.
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -INPUTCHARSET UTF8)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "${QUORVANE_VENDOR}")
@@ -77,7 +78,7 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${quorvane_bindir})
 set(CPACK_NSIS_CONTACT "${QUORVANE_SUPPORT_EMAIL}")
 set(CPACK_NSIS_URL_INFO_ABOUT "${QUORVANE_HOME_PAGE}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-# Start-menu entry: the shortcut takes its icon from the executable's own (quorvane.rc).
+# Start-menu entry: the shortcut takes its icon from the executable's own (quorvane.rc.in).
 set(CPACK_PACKAGE_EXECUTABLES "quorvane;${QUORVANE_PRODUCT_NAME}")
 set(quorvane_settings_key "Software\\${QUORVANE_VENDOR}\\${QUORVANE_PRODUCT_NAME}")
 set(quorvane_install_key "Software\\${QUORVANE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
@@ -107,7 +108,7 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   DeleteRegKey /ifempty SHCTX 'Software\\${QUORVANE_VENDOR}'
 ")
 
-# The MSI package: its upgrade code never changes, so every version replaces every other; the
+# The MSI package: its upgrade code never changes, so a newer version replaces an older one; the
 # component that owns the installation folder keeps its code too.
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/windows/Msi.cmake)

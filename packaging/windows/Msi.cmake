@@ -1,10 +1,10 @@
-# Makes the MSI package with wixl (Debian's wixl, from msitools). CPack runs this script as its
+# Makes the MSI package with wixl (Debian package wixl, built from msitools). CPack runs this as its
 # External generator (packaging/Windows.cmake), after installing the same tree the NSIS installer
 # is made from into CPACK_TEMPORARY_DIRECTORY; every CPACK_ variable is set, CPACK_PACKAGE_VERSION
 # included, so a version given to cpack with -D reaches both installers alike.
 #
 # The package installs per machine into "Program Files\<install directory>" (64-bit), puts the
-# program on the Start menu with its icon, and replaces any other version of itself: the upgrade
+# program on the Start menu with its icon, and replaces an older version of itself: the upgrade
 # code is fixed, each version gets its own product code, and the older version is removed after
 # the newer one is in place. Removing the program for good also removes the settings it wrote for
 # the user who removes it (packaging/windows/RemoveUserSettings.cpp), as the NSIS uninstaller does.

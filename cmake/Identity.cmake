@@ -4,6 +4,8 @@
 set(QUORVANE_PRODUCT_NAME "Quorvane Talsive Grendol Moquet Ossely Vantrice")
 # The maker, also the organisation the settings are kept under (Kestravon/<product name>).
 set(QUORVANE_VENDOR "Kestravon")
+# The copyright line of the Windows version information and installers.
+set(QUORVANE_COPYRIGHT "© 2026 ${QUORVANE_VENDOR}")
 # The AppStream component id, reverse-DNS under the maker's domain (quorvane.example): the desktop
 # entry and the metainfo are named after it, and Wayland compositors find the window's entry by it.
 set(QUORVANE_APP_ID "example.quorvane.quorvane")

@@ -10,6 +10,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <shlwapi.h>
 #include <windows.h>
 
 namespace platform {
@@ -24,6 +25,33 @@ std::optional<QString> knownFolder(REFKNOWNFOLDERID id) {
     const QString folder = QString::fromWCharArray(path);
     CoTaskMemFree(path);
     return folder;
+}
+
+// The program the shell would start to open a file of this extension with its default verb,
+// when that program exists. Nothing is started.
+bool shellOpensWithExistingProgram(const wchar_t* extension) {
+    // Room for a long path; the shell truncates nothing with ASSOCF_NOTRUNCATE.
+    std::wstring program(32768, L'\0');
+    DWORD size = static_cast<DWORD>(program.size());
+    // Without ASSOCF_INIT_IGNOREUNKNOWN the shell answers with its "Open with" chooser for a type
+    // nothing is registered for.
+    if (FAILED(AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN | ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE,
+                                 extension, nullptr, program.data(), &size)))
+        return false;
+    program.resize(wcsnlen(program.c_str(), program.size()));
+    if (program.empty())
+        return false;
+    // A bare name is looked for as the system would when starting it.
+    if (PathIsRelativeW(program.c_str())) {
+        std::wstring found(32768, L'\0');
+        const DWORD length = SearchPathW(nullptr, program.c_str(), L".exe",
+                                         static_cast<DWORD>(found.size()), found.data(), nullptr);
+        if (length == 0 || length >= found.size())
+            return false;
+        program.assign(found.c_str(), length);
+    }
+    const DWORD attributes = GetFileAttributesW(program.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 class WindowsDesktop final : public Desktop {
@@ -59,22 +87,10 @@ public:
         return result > 32 ? QString() : QStringLiteral("File not found");
     }
 
+    // Asks the shell, which is what openFile goes through: an application for both template
+    // types, whichever it is.
     bool presentationApplicationAvailable() override {
-        const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        CLSID clsid;
-        bool available = false;
-        if (SUCCEEDED(CLSIDFromProgID(L"PowerPoint.Application", &clsid))) {
-            IUnknown* object = nullptr;
-            if (SUCCEEDED(CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IUnknown,
-                                           reinterpret_cast<void**>(&object))) &&
-                object) {
-                object->Release();
-                available = true;
-            }
-        }
-        if (SUCCEEDED(init))
-            CoUninitialize();
-        return available;
+        return shellOpensWithExistingProgram(L".pot") && shellOpensWithExistingProgram(L".potx");
     }
 
     std::optional<QString> desktopFolder() override { return knownFolder(FOLDERID_Desktop); }

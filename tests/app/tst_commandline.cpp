@@ -293,12 +293,12 @@ private slots:
             << L{"QT_QPA_PLATFORM=wayland;offscreen"} << L{} << true;
     }
     void windowNeedsADisplay() {
-        QFETCH(QStringList, environment);
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, canStart);
 #ifdef Q_OS_WIN
         QSKIP("Windows always has a window system");
 #else
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, canStart);
         const QByteArray sessionDisplay = qgetenv("DISPLAY");
         if (environment.contains(QStringLiteral("DISPLAY=SESSION")) && !xServerAnswers())
             QSKIP("no X server in this session (scripts/test provides one)");

@@ -1,35 +1,43 @@
 #!/usr/bin/env bash
-# The Windows program under Wine, in a fresh prefix: without an automation server for the
-# presentation application it says so and ends; with the stand-ins registered its window shows,
-# a create writes the template byte for byte into the Desktop folder and the shell opens exactly
-# that file; the settings are in the current user's registry.
-# Usage: e2e.sh PROGRAM.exe COMSERVER.exe OPENER.exe SOURCE_DIR QT_BIN_DIR
+# The Windows program under Wine, in a fresh prefix: with nothing registered to open .pot and
+# .potx it says so and ends; with only the stand-in application registered for both types its
+# window shows without anything having been started to find out, a create writes the template
+# byte for byte into the Desktop folder and the shell opens exactly that file with the stand-in;
+# the settings are in the current user's registry.
+# Usage: e2e.sh PROGRAM.exe OPENER.exe SOURCE_DIR QT_BIN_DIR
 # shellcheck disable=SC2317  # helpers defined here are called through poll
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
-program=$1 comserver=$2 opener=$3 source_dir=$4 qt_bin=$5
+program=$1 opener=$2 source_dir=$3 qt_bin=$4
 
 make_prefix
 fixtures="$WINEPREFIX/drive_c/quorvane-tests"
 mkdir -p "$fixtures"
-cp "$comserver" "$opener" "$fixtures/"
+cp "$opener" "$fixtures/"
 # The build tree's program finds Qt and the MinGW runtime through the search path.
 export WINEPATH="Z:$qt_bin"
 
-note "no automation server: the message, then the program ends"
+note "nothing opens the template types: the message, then the program ends"
 start_program "$program"
 if poll 60 window_shown "$APP_TITLE"; then
-    shot "no-server-message"
+    shot "no-application-message"
     window_shown "$MAIN_TITLE" && fail "the main window showed although nothing can open templates"
     press_in_window "$(first_window "$APP_TITLE")" Return
-    poll 15 program_ended || fail "the program did not end after the message"
+    if poll 15 program_ended; then
+        # The message is the ordinary end of such a start, not a failure.
+        status=0
+        wait "$W_APP_PID" || status=$?
+        W_APP_PID=""
+        [ "$status" -eq 0 ] || fail "the program ended with status $status after the message"
+    else
+        fail "the program did not end after the message"
+    fi
 else
     fail "no message titled '$APP_TITLE' appeared"
 fi
 stop_program
 
-note "stand-ins registered: the window shows"
-register_com_server 'C:\quorvane-tests\comserver.exe'
+note "only an application for the two types registered: the window shows"
 register_opener 'C:\quorvane-tests\opener.exe'
 start_program "$program"
 if ! poll 90 window_shown "$MAIN_TITLE"; then
@@ -40,8 +48,9 @@ MAIN=$(first_window "$MAIN_TITLE")
 sleep 2
 shot "window"
 import -window "$MAIN" "$SHOTS/main-window.png" 2>/dev/null || true
-grep -q -- "-Embedding" "$fixtures/comserver.log" 2>/dev/null ||
-    fail "the stand-in automation server was never started"
+# The check at start-up asks the shell; it starts nothing.
+[ ! -e "$fixtures/opened.log" ] ||
+    fail "the application was started before anything was created: $(cat "$fixtures/opened.log")"
 
 note "the settings are in the registry"
 desktop_win="C:\\users\\$(id -un)\\Desktop"

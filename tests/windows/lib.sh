@@ -11,9 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x11.sh"
 readonly MAIN_TITLE="Quorvane Talsive Grendol Moquet Ossely Vantrice"
 readonly APP_TITLE="Quorvane Talsive Grendol Moquet Ossely"
 readonly SETTINGS_KEY='HKCU\Software\Kestravon\Quorvane Talsive Grendol Moquet Ossely Vantrice'
-# What the program probes for (src/platform/DesktopWindows.cpp) and the stand-in's class.
-readonly PROG_ID="PowerPoint.Application"
-readonly STANDIN_CLSID="{6F1D2C3E-8A4B-4E57-9C1D-5B7E0A9F4C21}"
+readonly UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 W_NAME=$(basename "$0" .sh)
 if [ -z "${DISPLAY:-}" ]; then
@@ -73,8 +71,7 @@ make_prefix() {
     wineboot -i >"$W_TMP/wineboot.log" 2>&1
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
         /d "Liberation Sans" /f >/dev/null 2>&1
-    # Until the new prefix's own services have settled, the first COM server started in it is
-    # never connected and the program's probe waits for good.
+    # The new prefix's own services settle before anything is started in it.
     wineserver -w
     W_USER_DIR="$WINEPREFIX/drive_c/users/$(id -un)"
     [ -d "$W_USER_DIR" ] || { echo "FAIL: no Wine user folder $W_USER_DIR" >&2; exit 1; }
@@ -87,14 +84,6 @@ unix_path() {
     echo "$WINEPREFIX/drive_c$p"
 }
 
-# Registers the stand-in automation server at the Windows path SERVER under the probed ProgID.
-register_com_server() {
-    wine reg add "HKCR\\$PROG_ID\\CLSID" /ve /d "$STANDIN_CLSID" /f >/dev/null 2>&1
-    wine reg add "HKCR\\CLSID\\$STANDIN_CLSID" /ve /d "Presentation stand-in" /f >/dev/null 2>&1
-    wine reg add "HKCR\\CLSID\\$STANDIN_CLSID\\LocalServer32" /ve /d "\"$1\"" /f >/dev/null 2>&1
-    wine reg add "HKCR\\CLSID\\$STANDIN_CLSID\\ProgID" /ve /d "$PROG_ID" /f >/dev/null 2>&1
-}
-
 # Registers the stand-in application at the Windows path OPENER for .pot and .potx.
 register_opener() {
     local ext
@@ -103,6 +92,15 @@ register_opener() {
     for ext in .pot .potx; do
         wine reg add "HKCR\\$ext" /ve /d QuorvaneTest.Presentation /f >/dev/null 2>&1
     done
+}
+
+# The uninstall entries (Apps & features) whose display name is the product's, one line each.
+uninstall_entries() {
+    local key
+    wine reg query "$UNINSTALL_KEY" 2>/dev/null | tr -d '\r' | grep -i '^HKEY' | while read -r key; do
+        [ "$(reg_value "$key" DisplayName)" = "$MAIN_TITLE" ] && echo "$key"
+    done
+    return 0
 }
 
 # reg_value KEY NAME: the data of a string value, or nothing.

@@ -1,6 +1,5 @@
 #include "app/ErrorReporting.h"
 
-#include "common/Config.h"
 #include "common/Texts.h"
 #include "platform/Dialogs.h"
 

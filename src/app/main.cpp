@@ -4,7 +4,6 @@
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "catalogue/TemplateStore.h"
-#include "common/Texts.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
@@ -19,15 +18,6 @@ std::optional<QString> tempVariable() {
     return qEnvironmentVariable("TEMP");
 }
 
-// The arguments as given, for deciding which application object to make before there is one. Only
-// option names are looked at, which are ASCII on every system.
-QStringList givenArguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -36,28 +26,28 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
     const TemplateStore store;
 
-    // One application object per run, of the kind the run needs. Options are answered with a
-    // QCoreApplication, before anything needs a display; only the window needs a QApplication.
-    const QStringList given = givenArguments(argc, argv);
-    if (!startsTheWindow(given)) {
+    // Options are answered before anything needs a display; only the window does. A plain start
+    // goes straight to the window.
+    QStringList arguments;
+    if (argc > 1) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(programName());
         QCoreApplication::setApplicationVersion(programVersion());
         installTranslations(core);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        const QStringList arguments = QCoreApplication::arguments();
+        arguments = QCoreApplication::arguments();
         const auto displayReachable = [&arguments] {
             return platform::windowSystemReachable(arguments);
         };
-        return runCommandLine(arguments, {store, *desktop, tempVariable, displayReachable}, out,
-                              err)
-            .value_or(ExitCode::Success);
+        if (const std::optional<int> exitCode = runCommandLine(
+                arguments, {store, *desktop, tempVariable, displayReachable}, out, err))
+            return *exitCode;
     }
     // Qt would abort without a display, or with one that does not answer; a terminal user gets a
     // word instead.
-    if (!platform::windowSystemReachable(given)) {
-        // Only so that the message speaks the user's language.
+    if (!platform::windowSystemReachable(arguments)) {
+        // An application object of its own, only so that the message speaks the user's language.
         QCoreApplication core(argc, argv);
         installTranslations(core);
         QTextStream(stderr) << programName() << ": "
@@ -73,7 +63,7 @@ int main(int argc, char* argv[]) {
     installTranslations(app);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(programVersion());
-    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
+    QApplication::setDesktopFileName(QStringLiteral("example.quorvane.quorvane"));
 
     platform::QtDialogs dialogs;
     StyleSheetSkin skin;

@@ -4,17 +4,15 @@
 #include <QImage>
 #include <QString>
 #include <array>
-#include <mutex>
 #include <optional>
 #include <vector>
 
-// One entry of the catalogue.
+// One entry of the catalogue. Entry i is embedded as resource number 100 + i.
 struct TemplateRecord {
     int index;
     QString fileName;
-    // Written from the user's own copy in the TEMP folder when one is there.
-    bool fromTempFolder = false;
 
+    int resourceNumber() const { return index + 100; }
     QString templateResource() const;  // the embedded template file
     QString thumbnailResource() const; // the embedded JPEG thumbnail
 };
@@ -39,8 +37,7 @@ public:
     virtual int count() const;
     virtual QString fileName(int index) const;
     // Decoded on first use and kept, so start-up pays for the first picture only. For a ratio
-    // above 1 the 2x picture is handed out where one is embedded (see readThumbnailFor). May be
-    // called from any thread: start-up decodes the first picture on one of its own.
+    // above 1 the 2x picture is handed out where one is embedded (see readThumbnailFor).
     virtual QImage thumbnail(int index, qreal devicePixelRatio = 1.0) const;
     // The whole template file. The bytes stay in the executable's mapped image: no copy is made.
     virtual QByteArray templateBytes(int index) const;
@@ -50,7 +47,6 @@ public:
 
 private:
     std::vector<TemplateRecord> records_;
-    // Per entry: the 1x picture, then the one for high-density screens. Guarded by the mutex.
+    // Per entry: the 1x picture, then the one for high-density screens.
     mutable std::vector<std::array<std::optional<QImage>, 2>> thumbnails_;
-    mutable std::mutex thumbnailsMutex_;
 };

@@ -1,7 +1,6 @@
 #include "folder/FolderBrowser.h"
 
 #include "common/StepRunner.h"
-#include "common/Texts.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "platform/Dialogs.h"
@@ -26,7 +25,7 @@ void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, QWidget* 
     QString lastFolder;
     QString picked;
     steps.run(100, [&] {
-        lastFolder = Settings().lastFolder();
+        lastFolder = readSetting(SettingsApplication, ProductName, LastFolderKey, {});
         if (lastFolder.isEmpty())
             lastFolder = firstStartFolder(fieldText);
     });
@@ -34,7 +33,7 @@ void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, QWidget* 
               [&] { picked = dialogs.browseForFolder(owner, browseForFolderTitle(), lastFolder); });
     if (steps.test(102, [&] { return picked.isEmpty(); }))
         return;
-    steps.run(104, [&] { Settings().setLastFolder(picked); });
+    steps.run(104, [&] { writeSetting(SettingsApplication, ProductName, LastFolderKey, picked); });
     // A root comes back from the picker with its separator already there.
     const QString native = QDir::toNativeSeparators(picked);
     if (steps.test(104, [&] { return !native.endsWith(QDir::separator()); }))

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         const QString warm = parent.path() + QStringLiteral("/warm");
         QDir().mkpath(warm);
         const QString target = joinFolderAndFile(warm, store.fileName(smallest));
-        writeFileIfAbsent(store.templateBytes(smallest), target);
+        writeFileIfAbsent(target, std::nullopt, store.templateBytes(smallest));
         run({"cmp", "-s", target.toStdString(), target.toStdString()});
         QFile::remove(target);
         run({"cp", source.toStdString(), target.toStdString()});
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
             const QString target = joinFolderAndFile(folder, name);
             if (which == 0) {
                 t.start();
-                writeFileIfAbsent(store.templateBytes(largest), target);
+                writeFileIfAbsent(target, std::nullopt, store.templateBytes(largest));
                 ours.push_back(t.nsecsElapsed() / 1e6);
                 anonPeak = std::max(anonPeak, statusKb("RssAnon"));
                 if (r == 0)

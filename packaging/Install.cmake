@@ -11,10 +11,9 @@ if(NOT (UNIX AND NOT APPLE))
     return()
 endif()
 set(quorvane_res ${PROJECT_SOURCE_DIR}/resources)
-# The AppStream component id, reverse-DNS under the maker's domain (quorvane.example). The desktop
-# entry and the metainfo are named after it, and main.cpp passes it to setDesktopFileName so
-# Wayland compositors find the entry (and its icon) for the window.
-set(quorvane_app_id example.quorvane.quorvane)
+# The desktop entry and the metainfo are named after the AppStream component id
+# (cmake/Identity.cmake), which main.cpp passes to setDesktopFileName.
+set(quorvane_app_id ${QUORVANE_APP_ID})
 
 # bin/quorvane is a relative link, so the tree can be moved (DESTDIR, package staging) and the
 # program still finds HAND-M.CUR and x/o.cjs beside the real binary: Qt resolves the link.

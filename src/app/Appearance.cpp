@@ -16,6 +16,44 @@
 namespace {
 // A skin or a cursor of this size is no skin or cursor: such a file is refused unread.
 constexpr qint64 OptionalFileLimit = 1 << 20;
+
+// The picture of one directory entry when it is the common kind (an uncompressed 32-bit bitmap
+// with its own alpha), read directly: Qt's image reader would first scan and load its image-format
+// plugins, which the cursor, read before the window's first paint, would wait for. Any other kind
+// gives a null image and is left to that reader.
+QImage plainArgbPicture(const QByteArray& data, int entry) {
+    const auto u16 = [&](qsizetype at) {
+        return qFromLittleEndian<quint16>(data.constData() + at);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return qFromLittleEndian<quint32>(data.constData() + at);
+    };
+    const qsizetype size = u32(entry + 8), offset = u32(entry + 12);
+    constexpr qsizetype HeaderSize = 40;
+    if (offset < 0 || size < HeaderSize || offset > data.size() - size)
+        return {};
+    const auto width = static_cast<qint32>(u32(offset + 4));
+    const auto doubledHeight = static_cast<qint32>(u32(offset + 8));
+    const bool plain = u32(offset) == HeaderSize && u16(offset + 12) == 1 &&
+                       u16(offset + 14) == 32 && u32(offset + 16) == 0;
+    // The bitmap's height counts the colour rows and the mask's; a picture is at most 256 wide.
+    if (!plain || width <= 0 || width > 256 || doubledHeight != 2 * width ||
+        HeaderSize + qsizetype(width) * width * 4 > size)
+        return {};
+    QImage image(width, width, QImage::Format_ARGB32);
+    bool anyAlpha = false;
+    const qsizetype pixels = offset + HeaderSize;
+    for (int y = 0; y < width; ++y) {
+        // Rows are stored bottom-up, each pixel little-endian 0xAARRGGBB.
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(width - 1 - y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = u32(pixels + (qsizetype(y) * width + x) * 4);
+            anyAlpha = anyAlpha || qAlpha(line[x]) != 0;
+        }
+    }
+    // Without any alpha the mask decides what shows; the reader knows how to apply it.
+    return anyAlpha ? image : QImage();
+}
 } // namespace
 
 void StyleSheetSkin::load(const QString& path) {
@@ -28,20 +66,12 @@ void StyleSheetSkin::load(const QString& path) {
 }
 
 void StyleSheetSkin::applyTo(QWidget* window) {
-    if (!enabled_ || !window)
+    if (!window)
         return;
-    // Even with new windows asked for, the sheet stays on the window: set on the application, its
-    // colours for the window's text reached the dialogs too, where they could not be read. The
-    // dialogs are not children of the window (platform::QtDialogs), so nothing of it cascades
-    // there.
-    if (options_ & 1 || autoApplyNewWindows_) {
-        window->setStyleSheet(styleSheet_);
-    } else {
-        // Without bit 0 only the window's own rules apply, so its controls keep their look.
-        window->setStyleSheet(
-            QStringLiteral("QWidget#%1 { %2 }")
-                .arg(window->objectName(), QStringLiteral("background: palette(button);")));
-    }
+    // On the window, not the application: there its colours for the window's text reached the
+    // dialogs too, where they could not be read. The dialogs are not children of the window
+    // (platform::QtDialogs), so nothing of it cascades there.
+    window->setStyleSheet(styleSheet_);
 }
 
 bool optionalFilePresent(const QString& path) {
@@ -88,14 +118,17 @@ QCursor loadCursorFile(const QString& path, qreal devicePixelRatio) {
             qToLittleEndian<quint16>(0, data.data() + 6 + 16 * i + 6);
         }
     }
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ico");
-    if (chosen > 0 && !reader.jumpToImage(chosen))
-        throw invalid();
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw invalid();
+    QImage image = plainArgbPicture(data, 6 + 16 * chosen);
+    if (image.isNull()) {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "ico");
+        if (chosen > 0 && !reader.jumpToImage(chosen))
+            throw invalid();
+        image = reader.read();
+        if (image.isNull())
+            throw invalid();
+    }
     QPixmap picture = QPixmap::fromImage(image);
     const qreal scale = qreal(image.width()) / width(0);
     if (chosen > 0 && scale > 1) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/DisplayName.h"
 #include "catalogue/TemplateStore.h"
+#include "common/Config.h"
 #include "common/StepRunner.h"
 #include "common/Texts.h"
 #include "create/CreateCommand.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -144,52 +146,71 @@ const char* const ExitStatusHelp =
                                      "unknown\n"
                                      "     template, --create without --folder\n");
 
-std::optional<int> answerCommandLine(const QStringList& arguments,
-                                     const CommandLineServices& services, QTextStream& out,
-                                     QTextStream& err) {
+// The program's options, and the window system's, which are let through for the window.
+struct Options {
     QCommandLineParser parser;
-    // Qt's own options are single-dash words (-platform, -style).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        ProductName + QStringLiteral("\n\n") +
-        CommandLine::tr("Writes a sample presentation template into a folder and opens it with the "
-                        "desktop's presentation application.\nWithout options the window starts."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  CommandLine::tr("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     CommandLine::tr("Shows the version and ends."));
-    const QCommandLineOption list(QStringLiteral("list"),
-                                  CommandLine::tr("Lists the templates: display name, file name."));
-    const QCommandLineOption create(
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                  CommandLine::tr("Shows this help and ends.")};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                     CommandLine::tr("Shows the version and ends.")};
+    const QCommandLineOption list{QStringLiteral("list"),
+                                  CommandLine::tr("Lists the templates: display name, file name.")};
+    const QCommandLineOption create{
         QStringLiteral("create"),
         CommandLine::tr("Writes <template> (file name or display name, any case) into the folder "
                         "given with --folder and opens it. A file already there is kept as it is "
                         "and opened."),
-        QStringLiteral("template"));
-    const QCommandLineOption folder(
+        QStringLiteral("template")};
+    const QCommandLineOption folder{
         QStringLiteral("folder"),
         CommandLine::tr("The folder --create writes into; it must exist."),
-        QStringLiteral("folder"));
-    const QCommandLineOption noOpen(
+        QStringLiteral("folder")};
+    const QCommandLineOption noOpen{
         QStringLiteral("no-open"),
-        CommandLine::tr("With --create: writes the file, opens nothing."));
-    parser.addOptions({help, version, list, create, folder, noOpen});
-    for (const QString& name : windowSystemOptions) {
-        QCommandLineOption passed(name, QString(), QStringLiteral("value"));
-        passed.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(passed);
+        CommandLine::tr("With --create: writes the file, opens nothing.")};
+
+    Options() {
+        // Qt's own options are single-dash words (-platform, -style).
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            ProductName + QStringLiteral("\n\n") +
+            CommandLine::tr("Writes a sample presentation template into a folder and opens it with "
+                            "the desktop's presentation application.\nWithout options the window "
+                            "starts."));
+        parser.addOptions({help, version, list, create, folder, noOpen});
+        for (const QString& name : windowSystemOptions) {
+            QCommandLineOption passed(name, QString(), QStringLiteral("value"));
+            passed.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(passed);
+        }
+        for (const char* name : {"reverse", "nograb", "dograb", "sync"}) {
+            QCommandLineOption passed(QString::fromLatin1(name));
+            passed.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(passed);
+        }
     }
-    for (const char* name : {"reverse", "nograb", "dograb", "sync"}) {
-        QCommandLineOption passed(QString::fromLatin1(name));
-        passed.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(passed);
+    std::array<const QCommandLineOption*, 6> own() const {
+        return {&help, &version, &list, &create, &folder, &noOpen};
     }
+};
+
+std::optional<int> answerCommandLine(const QStringList& arguments,
+                                     const CommandLineServices& services, QTextStream& out,
+                                     QTextStream& err) {
+    Options options;
+    QCommandLineParser& parser = options.parser;
+    const QCommandLineOption& help = options.help;
+    const QCommandLineOption& version = options.version;
+    const QCommandLineOption& list = options.list;
+    const QCommandLineOption& create = options.create;
+    const QCommandLineOption& folder = options.folder;
+    const QCommandLineOption& noOpen = options.noOpen;
 
     if (!parser.parse(arguments))
         return usageError(err, parser.errorText());
     // Given twice, an option would leave the reader guessing which one counts.
     const QStringList given = parser.optionNames();
-    for (const QCommandLineOption* option : {&help, &version, &list, &create, &folder, &noOpen}) {
+    for (const QCommandLineOption* option : options.own()) {
         const QStringList names = option->names();
         const auto times = std::count_if(given.cbegin(), given.cend(),
                                          [&](const QString& name) { return names.contains(name); });
@@ -230,6 +251,18 @@ std::optional<int> answerCommandLine(const QStringList& arguments,
 }
 
 } // namespace
+
+bool startsTheWindow(const QStringList& arguments) {
+    // Exactly when answerCommandLine answers nothing: a wrong command line is answered too.
+    Options options;
+    if (!options.parser.parse(arguments) || !options.parser.positionalArguments().isEmpty())
+        return false;
+    for (const QCommandLineOption* option : options.own()) {
+        if (options.parser.isSet(*option))
+            return false;
+    }
+    return true;
+}
 
 std::optional<int> runCommandLine(const QStringList& arguments, const CommandLineServices& services,
                                   QTextStream& out, QTextStream& err) {

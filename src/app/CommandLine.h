@@ -33,6 +33,11 @@ QString programVersion();
 // file name without the extension (no two share one), in any case.
 std::optional<int> findTemplate(const TemplateStore& store, const QString& name);
 
+// Whether the arguments (the program's path first) ask for the window: none, or only the window
+// system's own (-platform, -display, ...). runCommandLine then answers nothing. Needs no
+// application object.
+bool startsTheWindow(const QStringList& arguments);
+
 // Reads the arguments (the program's path first) and runs what they ask for: --help, --version,
 // --list, --create. Returns the exit code then, or nothing when the window is to start. Answers go
 // to out, errors to err; an answer that cannot be written is a failure. Needs a QCoreApplication

@@ -1,5 +1,6 @@
 #include "app/ErrorReporting.h"
 
+#include "common/Config.h"
 #include "common/Texts.h"
 #include "platform/Dialogs.h"
 

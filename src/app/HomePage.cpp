@@ -1,5 +1,6 @@
 #include "app/HomePage.h"
 
+#include "common/Config.h"
 #include "common/Failure.h"
 #include "platform/Desktop.h"
 #include <QTime>
@@ -19,12 +20,17 @@ QUrl homePageAddress() {
     return QUrl(QStringLiteral(QUORVANE_HOME_PAGE));
 }
 
+namespace {
+// Of the numbers from 1 to 100, the one whose draw opens the home page.
+constexpr int HomePageNumber = 7;
+} // namespace
+
 int drawToNumber(double r) {
     return static_cast<int>(std::floor(r * 100.0)) + 1;
 }
 
 void openHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw) {
-    if (drawToNumber(draw()) != 7)
+    if (drawToNumber(draw()) != HomePageNumber)
         return;
     const QString error = desktop.openUrl(homePageAddress());
     if (!error.isEmpty())

@@ -21,6 +21,6 @@ QUrl homePageAddress();
 // The number from 1 to 100 that a draw stands for.
 int drawToNumber(double r);
 
-// Opens the maker's home page on one start in a hundred (a draw of 7). Throws Failure when the
-// page cannot be opened.
+// Opens the maker's home page on one start in a hundred (a draw of the number 7). Throws Failure
+// when the page cannot be opened.
 void openHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw);

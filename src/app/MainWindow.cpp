@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 
 #include "app/Accessibility.h"
-#include "app/AppInfo.h"
 #include "app/Appearance.h"
 #include "app/ErrorReporting.h"
 #include "app/ReturnKeyActivates.h"
@@ -11,6 +10,7 @@
 #include "catalogue/TemplateStore.h"
 #include "common/Failure.h"
 #include "common/StepRunner.h"
+#include "common/Texts.h"
 #include "create/FileHelpers.h"
 #include "folder/FolderBrowser.h"
 #include "folder/OutputFolder.h"
@@ -23,7 +23,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,7 +35,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
-#include <future>
 
 // The icons are linked in from a static library, where nothing else would pull their resource in.
 // Outside any namespace, as the resource's initialiser is declared where this is used.
@@ -90,6 +91,44 @@ void describe(QWidget* w, const QString& name, const QString& description) {
     w->setAccessibleDescription(description);
 }
 
+// Runs a task on a thread of its own from the moment it is made, and waits for it when it goes,
+// whatever happens in between: Qt ends the program when a running QThread is destroyed. A QThread,
+// not a plain thread: the tasks use Qt objects, and Qt adopts a plain thread that does, whose
+// clean-up on Windows can crash when it ends. What the task writes is the caller's to read after
+// wait().
+class BackgroundTask {
+public:
+    explicit BackgroundTask(std::function<void()> task)
+        : thread_(QThread::create(std::move(task))) {
+        thread_->start();
+    }
+    BackgroundTask(const BackgroundTask&) = delete;
+    BackgroundTask& operator=(const BackgroundTask&) = delete;
+    ~BackgroundTask() { wait(); }
+    void wait() { thread_->wait(); }
+
+private:
+    std::unique_ptr<QThread> thread_;
+};
+
+// The 32 and 48 pixel icons a window manager takes at the start, from their raw pixels
+// (tools/icons/build writes them beside the PNGs): before the first paint no image decoder is
+// looked for or run.
+QIcon startIcon() {
+    registerApplicationIcons();
+    QIcon icon;
+    for (int size : {32, 48}) {
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/icons/quorvane-%1.rgba").arg(size)).uncompressedData();
+        if (pixels.size() != qsizetype(size) * size * 4)
+            throw Failure(Failure::tr("Invalid picture"));
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    return icon;
+}
+
 QIcon applicationIcon(std::initializer_list<int> sizes) {
     registerApplicationIcons();
     QIcon icon;
@@ -109,8 +148,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     , createCommand_(CreateCommand::Services{
           services_.store, services_.desktop, *errorDialog_,
           [this](const QString& text) {
-              services_.dialogs.message(this, text, applicationTitle(),
-                                        platform::MessageIcon::None);
+              services_.dialogs.message(this, text, MessageCaption, platform::MessageIcon::None);
           },
           services_.tempFolder, [this](bool busy) { showBusyPointer(busy); }, this}) {
     setObjectName(QStringLiteral("MainWindow"));
@@ -176,7 +214,6 @@ void MainWindow::buildControls() {
     templateList_->setObjectName(QStringLiteral("templateList"));
     templateList_->setGeometry(twipsRect(120, 630, 8280, 1815));
     templateList_->setFont(arial(9));
-    templateList_->setColumnCount(0);
     templateList_->setHeaderHidden(false);
     templateList_->setRootIsDecorated(false);
     templateList_->setItemsExpandable(false);
@@ -313,40 +350,37 @@ void MainWindow::runStartUp() {
     // The probe for a presentation application asks the desktop's type registry, which takes a
     // while; it runs while the window is built and is awaited before the window is shown.
     platform::Desktop& desktop = services_.desktop;
-    std::future<bool> probe = std::async(std::launch::async, [&desktop] {
+    bool available = false;
+    BackgroundTask probe([&desktop, &available] {
         try {
-            return desktop.presentationApplicationAvailable();
+            available = desktop.presentationApplicationAvailable();
         } catch (...) {
             // Whatever goes wrong in the probe means the same as no application.
-            return false;
         }
     });
 
     // The first preview is decoded meanwhile too, on the other core; the list step then finds it
     // in the store's cache, and a failure is met again, and reported, in that step.
-    // A QThread rather than std::async: the decode uses Qt objects, and a plain thread that does
-    // is adopted by Qt, whose clean-up of adopted threads on Windows can crash when they end.
     const TemplateStore& store = services_.store;
-    const std::unique_ptr<QThread> firstPreview(QThread::create([&store, ratio = previewRatio()] {
+    BackgroundTask firstPreview([&store, ratio = previewRatio()] {
         try {
             if (store.count() > 0)
                 store.thumbnail(1, ratio);
         } catch (...) {
         }
-    }));
-    firstPreview->start();
+    });
 
     StepRunner steps(ErrorLocation::StartUp, *errorDialog_);
     steps.run(100, [&] { applySkin(); });
     steps.run(104, [&] { setWindowTitle(ProductName); });
-    steps.run(104, [&] { setWindowIcon(applicationIcon({32, 48})); });
-    steps.run(104, [&] { setApplicationTitleFromProductName(); });
+    steps.run(104, [&] { setWindowIcon(startIcon()); });
     loadHandCursor(steps);
     steps.run(110, [&] { openHomePageAtRandom(services_.desktop, services_.draw); });
-    firstPreview->wait();
+    firstPreview.wait();
     fillTemplateList(steps);
     steps.run(142, [&] { fillFolderField(); });
-    steps.run(144, [&] { checkPresentationApplication(probe.get()); });
+    probe.wait();
+    steps.run(144, [&] { checkPresentationApplication(available); });
 }
 
 bool MainWindow::start() {
@@ -360,7 +394,7 @@ bool MainWindow::start() {
 void MainWindow::checkPresentationApplication(bool available) {
     if (available)
         return;
-    services_.dialogs.message(this, noPresentationApplicationText(), applicationTitle(),
+    services_.dialogs.message(this, noPresentationApplicationText(), MessageCaption,
                               platform::MessageIcon::None);
     ended_ = true;
 }
@@ -397,12 +431,8 @@ void MainWindow::applySkin() {
     // The field inside keeps its white box with dark text.
     folderEdit_->setPalette(designedPalette(desktop));
 
-    Skin& skin = services_.skin;
-    skin.load(skinFile);
-    skin.setApplyOptions(skin.applyOptions() | 1);
-    skin.setAutoApplyNewWindows(true);
-    skin.setEnabled(true);
-    skin.applyTo(this);
+    services_.skin.load(skinFile);
+    services_.skin.applyTo(this);
 }
 
 void MainWindow::loadHandCursor(StepRunner& steps) {
@@ -423,11 +453,7 @@ void MainWindow::loadHandCursor(StepRunner& steps) {
 void MainWindow::fillTemplateList(StepRunner& steps) {
     const TemplateStore& store = services_.store;
     steps.run(128, [&] { templateList_->setHeaderLabels({tr("Presentations")}); });
-    steps.run(130, [&] {
-        if (templateList_->columnCount() < 1)
-            throw Failure::outOfRange();
-        templateList_->setColumnWidth(0, twips(7000));
-    });
+    steps.run(130, [&] { templateList_->setColumnWidth(0, twips(7000)); });
     int count = 0;
     steps.run(132, [&] { count = store.count(); });
     for (int k = 1; k <= count; ++k) {
@@ -490,15 +516,15 @@ void MainWindow::showSelectedPreview() {
 
 void MainWindow::fillFolderField() {
     const QString defaultFolder = defaultOutputFolder(services_.desktop);
-    if (!settingsUsable(SettingsApplication, ProductName))
+    const Settings settings;
+    if (!settings.usable())
         tellSettingsTrouble(settingsUnreadableText());
-    folderEdit_->setText(
-        readSetting(SettingsApplication, ProductName, OutputFolderKey, defaultFolder));
+    folderEdit_->setText(settings.outputFolder(defaultFolder));
 }
 
 void MainWindow::storeFolderText() {
     try {
-        writeSetting(SettingsApplication, ProductName, OutputFolderKey, folderEdit_->text());
+        Settings().setOutputFolder(folderEdit_->text());
     } catch (const Failure&) {
         // Once per run: the next keystroke would only fail the same way.
         tellSettingsTrouble(outputFolderNotStoredText());
@@ -509,10 +535,8 @@ void MainWindow::tellSettingsTrouble(const QString& text) {
     if (settingsTroubleTold_)
         return;
     settingsTroubleTold_ = true;
-    const QString file =
-        QDir::toNativeSeparators(settingsFilePath(SettingsApplication, ProductName));
-    services_.dialogs.message(this, text.arg(file), applicationTitle(),
-                              platform::MessageIcon::None);
+    const QString file = QDir::toNativeSeparators(Settings().filePath());
+    services_.dialogs.message(this, text.arg(file), MessageCaption, platform::MessageIcon::None);
 }
 
 void MainWindow::browseForFolder() {
@@ -526,8 +550,7 @@ void MainWindow::browseForFolder() {
 void MainWindow::showHelp() {
     StepRunner steps(ErrorLocation::Help, *errorDialog_);
     steps.run(100, [&] {
-        services_.dialogs.message(this, helpText(), applicationTitle(),
-                                  platform::MessageIcon::None);
+        services_.dialogs.message(this, helpText(), MessageCaption, platform::MessageIcon::None);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "catalogue/TemplateStore.h"
+#include "common/Texts.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
@@ -18,6 +19,15 @@ std::optional<QString> tempVariable() {
     return qEnvironmentVariable("TEMP");
 }
 
+// The arguments as given, for deciding which application object to make before there is one. Only
+// option names are looked at, which are ASCII on every system.
+QStringList givenArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -26,28 +36,28 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<platform::Desktop> desktop = platform::makeSystemDesktop();
     const TemplateStore store;
 
-    // Options are answered before anything needs a display; only the window does. A plain start
-    // goes straight to the window.
-    QStringList arguments;
-    if (argc > 1) {
+    // One application object per run, of the kind the run needs. Options are answered with a
+    // QCoreApplication, before anything needs a display; only the window needs a QApplication.
+    const QStringList given = givenArguments(argc, argv);
+    if (!startsTheWindow(given)) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(programName());
         QCoreApplication::setApplicationVersion(programVersion());
         installTranslations(core);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        arguments = QCoreApplication::arguments();
+        const QStringList arguments = QCoreApplication::arguments();
         const auto displayReachable = [&arguments] {
             return platform::windowSystemReachable(arguments);
         };
-        if (const std::optional<int> exitCode = runCommandLine(
-                arguments, {store, *desktop, tempVariable, displayReachable}, out, err))
-            return *exitCode;
+        return runCommandLine(arguments, {store, *desktop, tempVariable, displayReachable}, out,
+                              err)
+            .value_or(ExitCode::Success);
     }
     // Qt would abort without a display, or with one that does not answer; a terminal user gets a
     // word instead.
-    if (!platform::windowSystemReachable(arguments)) {
-        // An application object of its own, only so that the message speaks the user's language.
+    if (!platform::windowSystemReachable(given)) {
+        // Only so that the message speaks the user's language.
         QCoreApplication core(argc, argv);
         installTranslations(core);
         QTextStream(stderr) << programName() << ": "
@@ -63,7 +73,7 @@ int main(int argc, char* argv[]) {
     installTranslations(app);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(programVersion());
-    QApplication::setDesktopFileName(QStringLiteral("example.quorvane.quorvane"));
+    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
 
     platform::QtDialogs dialogs;
     StyleSheetSkin skin;

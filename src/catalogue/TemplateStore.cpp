@@ -26,15 +26,15 @@ const std::vector<TemplateRecord>& TemplateStore::embeddedRecords() {
         {1, QStringLiteral("Big Business.potx")},
         {2, QStringLiteral("Business District.pot")},
         {3, QStringLiteral("Business Growth.pot")},
-        {4, QStringLiteral("Business Plan.potx")},
+        {4, QStringLiteral("Business Plan.potx"), true},
         {5, QStringLiteral("Business Strategy.pot")},
         {6, QStringLiteral("Businessman Silhouette.pot")},
         {7, QStringLiteral("Businesswoman Silhouette.pot")},
         {8, QStringLiteral("Chilly Market.pot")},
         {9, QStringLiteral("City Stairs.pot")},
-        {10, QStringLiteral("Finance.potx")},
-        {11, QStringLiteral("Glass Architecture.potx")},
-        {12, QStringLiteral("Green Wave.potx")},
+        {10, QStringLiteral("Finance.potx"), true},
+        {11, QStringLiteral("Glass Architecture.potx"), true},
+        {12, QStringLiteral("Green Wave.potx"), true},
         {13, QStringLiteral("Risk.pot")},
         {14, QStringLiteral("Selling a Product or Service.potx")},
         {15, QStringLiteral("Taking care of business.pot")},
@@ -84,6 +84,9 @@ QImage readThumbnailFor(const QString& path, qreal devicePixelRatio) {
 QImage TemplateStore::thumbnail(int index, qreal devicePixelRatio) const {
     const TemplateRecord& r = record(index);
     const bool dense = devicePixelRatio > 1.0;
+    // Held through the decode: a second caller of the same picture waits for it, not decodes it
+    // again.
+    const std::lock_guard lock(thumbnailsMutex_);
     std::optional<QImage>& cached = thumbnails_[static_cast<std::size_t>(index - 1)][dense ? 1 : 0];
     if (!cached) {
         QImage image = readThumbnailFor(r.thumbnailResource(), devicePixelRatio);
@@ -105,6 +108,7 @@ QByteArray TemplateStore::templateBytes(int index) const {
 }
 
 int TemplateStore::decodedThumbnails() const {
+    const std::lock_guard lock(thumbnailsMutex_);
     return static_cast<int>(std::count_if(thumbnails_.begin(), thumbnails_.end(),
                                           [](const auto& t) { return t[0] || t[1]; }));
 }

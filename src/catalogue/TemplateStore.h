@@ -4,15 +4,17 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <mutex>
 #include <optional>
 #include <vector>
 
-// One entry of the catalogue. Entry i is embedded as resource number 100 + i.
+// One entry of the catalogue.
 struct TemplateRecord {
     int index;
     QString fileName;
+    // Written from the user's own copy in the TEMP folder when one is there.
+    bool fromTempFolder = false;
 
-    int resourceNumber() const { return index + 100; }
     QString templateResource() const;  // the embedded template file
     QString thumbnailResource() const; // the embedded JPEG thumbnail
 };
@@ -37,7 +39,8 @@ public:
     virtual int count() const;
     virtual QString fileName(int index) const;
     // Decoded on first use and kept, so start-up pays for the first picture only. For a ratio
-    // above 1 the 2x picture is handed out where one is embedded (see readThumbnailFor).
+    // above 1 the 2x picture is handed out where one is embedded (see readThumbnailFor). May be
+    // called from any thread: start-up decodes the first picture on one of its own.
     virtual QImage thumbnail(int index, qreal devicePixelRatio = 1.0) const;
     // The whole template file. The bytes stay in the executable's mapped image: no copy is made.
     virtual QByteArray templateBytes(int index) const;
@@ -47,6 +50,7 @@ public:
 
 private:
     std::vector<TemplateRecord> records_;
-    // Per entry: the 1x picture, then the one for high-density screens.
+    // Per entry: the 1x picture, then the one for high-density screens. Guarded by the mutex.
     mutable std::vector<std::array<std::optional<QImage>, 2>> thumbnails_;
+    mutable std::mutex thumbnailsMutex_;
 };

@@ -16,7 +16,6 @@ bool StepRunner::run(int label, const std::function<void()>& step) {
     } catch (const std::exception& e) {
         description = QString::fromLocal8Bit(e.what());
     }
-    ++failures_;
     reporter_.report(description, location_, label);
     return false;
 }

@@ -24,10 +24,7 @@ public:
     // Evaluates a branch's condition; when evaluating it fails, the guarded branch runs.
     bool test(int label, const std::function<bool()>& condition);
 
-    int failures() const { return failures_; }
-
 private:
     QString location_;
     ErrorReporter& reporter_;
-    int failures_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Config.h"
 #include <QCoreApplication>
 #include <QString>
 
@@ -11,13 +12,12 @@
 // start-up. A new text is a function here returning Texts::tr() of its exact English wording;
 // tools/translations/update then adds it to each language's .ts file for translating.
 
-// The constant product name: window caption, settings section and source of the title. It and the
-// maker's name come from the top-level CMakeLists.txt, which also gives them to the Windows
-// executable's version information and to the installers.
+// The constant product name: the window's title and the name the settings are kept under.
 inline const QString ProductName = QStringLiteral(QUORVANE_PRODUCT_NAME);
 
-// The application name the per-user settings are kept under: the maker's.
-inline const QString SettingsApplication = QStringLiteral(QUORVANE_VENDOR);
+// The caption of the program's plain messages: the product name without its last word, which
+// would make it longer than a caption of 40 characters.
+inline const QString MessageCaption = ProductName.left(ProductName.lastIndexOf(QLatin1Char(' ')));
 
 namespace ErrorLocation {
 inline const QString StartUp = QStringLiteral("in Quorvane2021/08/31.Form1.Form_Load ");

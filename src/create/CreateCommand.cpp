@@ -8,17 +8,6 @@
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include <QCoreApplication>
-#include <QStringList>
-
-bool isTemporaryFolderTemplate(const QString& fileName) {
-    static const QStringList names{
-        QStringLiteral("Business Plan.potx"),
-        QStringLiteral("Finance.potx"),
-        QStringLiteral("Glass Architecture.potx"),
-        QStringLiteral("Green Wave.potx"),
-    };
-    return names.contains(fileName, Qt::CaseSensitive);
-}
 
 QString notAFileText(const QString& path) {
     return QStringLiteral("%1 is not a file: a folder or a special file has that name. Please "
@@ -49,6 +38,97 @@ struct RunningGuard {
 
 } // namespace
 
+namespace {
+
+// One run's work on its template: the target is fixed once, before any pending event can change
+// the selection or the folder, and in the folder's real path, since the desktop would resolve a
+// "link/.." by text and open a different file from the one written.
+class Job {
+public:
+    Job(const CreateCommand::Services& services, const CreateRequest& request,
+        CreateCommand::Result& result)
+        : services_(services)
+        , request_(request)
+        , result_(result) {}
+
+    bool folderExists() const {
+        return isAbsoluteOnDisk(request_.folderText) && isDirectory(request_.folderText);
+    }
+
+    void tellFolderMissing() const {
+        if (services_.inform)
+            services_.inform(missingFolderText());
+    }
+
+    const TemplateRecord& record() { return services_.store.record(target().index); }
+
+    // The user's own copy in the TEMP folder, written in place of the embedded bytes when it is
+    // there.
+    void writeTempFolderCopyOrEmbedded() {
+        std::optional<platform::SourceFile> copy;
+        if (const std::optional<QString> temp = services_.tempFolder(); temp && !temp->isEmpty())
+            copy = platform::SourceFile::openOwnRegularFile(
+                joinFolderAndFile(*temp, target().fileName));
+        if (!copy)
+            bytes_ = services_.store.templateBytes(target().index);
+        written_ = writeFileIfAbsent(target().path, copy, bytes_.value_or(QByteArray()), repaint);
+    }
+
+    void loadEmbedded() { bytes_ = services_.store.templateBytes(target().index); }
+
+    void writeEmbedded() {
+        if (bytes_)
+            written_ = writeFileIfAbsent(target().path, std::nullopt, *bytes_, repaint);
+    }
+
+    void tellIfNotAFile() {
+        if (written_ == WriteOutcome::NotAFile && services_.inform)
+            services_.inform(notAFileText(target().path));
+    }
+
+    // Only a file that is there is handed to the desktop, and its answer counts.
+    void open() {
+        if (!written_ || *written_ == WriteOutcome::NotAFile || !request_.openAfterWriting)
+            return;
+        const QString failure = services_.desktop.openFile(target().path, services_.owner);
+        if (!failure.isEmpty())
+            throw Failure(failure);
+    }
+
+    bool wroteNewFile() const { return written_ == WriteOutcome::Written; }
+
+private:
+    struct Target {
+        int index;
+        QString fileName;
+        QString path;
+    };
+
+    const Target& target() {
+        if (!target_) {
+            if (!request_.selected)
+                throw Failure::noSelection();
+            const int k = *request_.selected;
+            const QString name = services_.store.fileName(k);
+            target_ = Target{k, name, joinFolderAndFile(resolvedFolder(request_.folderText), name)};
+            result_.path = target_->path;
+        }
+        return *target_;
+    }
+
+    // A long copy lets the window repaint; a second create meanwhile is refused by the guard.
+    const platform::BetweenChunks repaint = [] { QCoreApplication::processEvents(); };
+
+    const CreateCommand::Services& services_;
+    const CreateRequest& request_;
+    CreateCommand::Result& result_;
+    std::optional<Target> target_;
+    std::optional<QByteArray> bytes_;
+    std::optional<WriteOutcome> written_;
+};
+
+} // namespace
+
 CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
     Result result;
     StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
@@ -57,88 +137,28 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
     steps.run(102, [&] { running_ = true; });
     RunningGuard guard{running_, false, services_.showBusy};
     cancelled_ = false;
+    Job job(services_, request, result);
 
-    // The file to write and open is fixed once, before any pending event can change the
-    // selection or the folder, and in the folder's real path: the desktop would resolve a
-    // "link/.." by text and open a different file from the one written.
-    struct Target {
-        int index;
-        QString fileName;
-        QString path;
-    };
-    std::optional<Target> target;
-    auto currentTarget = [&]() -> const Target& {
-        if (!target) {
-            if (!request.selected)
-                throw Failure::noSelection();
-            const int k = *request.selected;
-            const QString name = services_.store.fileName(k);
-            target = Target{k, name, joinFolderAndFile(resolvedFolder(request.folderText), name)};
-            result.path = target->path;
-        }
-        return *target;
-    };
-    // Only a file that is there is handed to the desktop, and its answer counts.
-    std::optional<WriteOutcome> written;
-    auto open = [&] {
-        if (!written || *written == WriteOutcome::NotAFile || !request.openAfterWriting)
-            return;
-        const QString failure = services_.desktop.openFile(currentTarget().path, services_.owner);
-        if (!failure.isEmpty())
-            throw Failure(failure);
-    };
-    auto tellNotAFile = [&] {
-        if (written == WriteOutcome::NotAFile && services_.inform)
-            services_.inform(notAFileText(currentTarget().path));
-    };
-    // A long copy lets the window repaint; a second create meanwhile is refused by the guard.
-    const platform::BetweenChunks repaint = [] { QCoreApplication::processEvents(); };
-
-    if (steps.test(104, [&] { return request.rowCount > 0; })) {
-        const QString& folder = request.folderText;
-        if (steps.test(106, [&] { return isAbsoluteOnDisk(folder) && isDirectory(folder); })) {
-            steps.run(106, [&] { guard.setBusy(true); });
-            if (steps.test(108,
-                           [&] { return isTemporaryFolderTemplate(currentTarget().fileName); })) {
-                steps.run(110, [&] {
-                    const Target& t = currentTarget();
-                    std::optional<platform::SourceFile> copy;
-                    if (const std::optional<QString> temp = services_.tempFolder();
-                        temp && !temp->isEmpty())
-                        copy = platform::SourceFile::openOwnRegularFile(
-                            joinFolderAndFile(*temp, t.fileName));
-                    QByteArray embedded;
-                    if (!copy)
-                        embedded = services_.store.templateBytes(t.index);
-                    written = writeFileIfAbsent(t.path, copy, embedded, repaint);
-                });
-                if (cancelled_)
-                    return result;
-                tellNotAFile();
-                steps.run(112, open);
-            } else {
-                std::optional<QByteArray> bytes;
-                steps.run(114,
-                          [&] { bytes = services_.store.templateBytes(currentTarget().index); });
-                steps.run(116, [&] {
-                    if (bytes)
-                        written =
-                            writeFileIfAbsent(currentTarget().path, std::nullopt, *bytes, repaint);
-                });
-                if (cancelled_)
-                    return result;
-                tellNotAFile();
-                steps.run(118, open);
-            }
-            result.written = written == WriteOutcome::Written;
-            steps.run(118, [&] { guard.setBusy(false); });
-        } else {
-            result.folderMissing = true;
-            steps.run(120, [&] {
-                if (services_.inform)
-                    services_.inform(missingFolderText());
-            });
-        }
+    if (!steps.test(104, [&] { return request.rowCount > 0; }))
+        return result;
+    if (!steps.test(106, [&] { return job.folderExists(); })) {
+        result.folderMissing = true;
+        steps.run(120, [&] { job.tellFolderMissing(); });
+        return result;
     }
+    steps.run(106, [&] { guard.setBusy(true); });
+    const bool fromTempFolder = steps.test(108, [&] { return job.record().fromTempFolder; });
+    if (fromTempFolder) {
+        steps.run(110, [&] { job.writeTempFolderCopyOrEmbedded(); });
+    } else {
+        steps.run(114, [&] { job.loadEmbedded(); });
+        steps.run(116, [&] { job.writeEmbedded(); });
+    }
+    if (cancelled_)
+        return result;
+    job.tellIfNotAFile();
+    steps.run(fromTempFolder ? 112 : 118, [&] { job.open(); });
+    result.written = job.wroteNewFile();
+    steps.run(118, [&] { guard.setBusy(false); });
     return result;
 }

@@ -22,9 +22,6 @@ struct CreateRequest {
     bool openAfterWriting = true;
 };
 
-// The four templates that are taken from the TEMP folder when a copy of the user's own is there.
-bool isTemporaryFolderTemplate(const QString& fileName);
-
 // Writes the chosen template into the destination folder, unless a file of that name is there
 // already, and opens the file with the desktop's application for its type. Only a file that is
 // there after the write is opened, and a failed open is reported like any failed step. Needs no

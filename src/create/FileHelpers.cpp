@@ -15,14 +15,6 @@ QFileInfo onDisk(const QString& path) {
 
 } // namespace
 
-bool pathExists(const QString& path) {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info = onDisk(path);
-    // A dangling link still has a modification time of its own; it exists for our purposes.
-    return info.exists() || info.isSymLink();
-}
-
 bool isDirectory(const QString& path) {
     return !path.isEmpty() && onDisk(path).isDir();
 }
@@ -52,10 +44,6 @@ WriteOutcome writeFileIfAbsent(const QString& path,
         return WriteOutcome::Written;
     return platform::pathKind(path) == platform::PathKind::RegularFile ? WriteOutcome::KeptExisting
                                                                        : WriteOutcome::NotAFile;
-}
-
-WriteOutcome writeFileIfAbsent(const QByteArray& bytes, const QString& path) {
-    return writeFileIfAbsent(path, std::nullopt, QByteArrayView(bytes));
 }
 
 QString resolvedFolder(const QString& folder) {

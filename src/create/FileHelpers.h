@@ -5,9 +5,6 @@
 #include <QString>
 #include <optional>
 
-// True when the path exists (anything the file system can report a time for). Never throws.
-bool pathExists(const QString& path);
-
 // True when the path is an existing directory, with or without a final separator. Never throws.
 bool isDirectory(const QString& path);
 
@@ -29,7 +26,6 @@ WriteOutcome writeFileIfAbsent(const QString& path,
                                const std::optional<platform::SourceFile>& source,
                                QByteArrayView fallback,
                                const platform::BetweenChunks& betweenChunks = {});
-WriteOutcome writeFileIfAbsent(const QByteArray& bytes, const QString& path);
 
 // The folder as the file system finds it, links and ".." followed (so "link/.." is the parent of
 // the link's target, not the folder holding the link), in native separators. The text as given

@@ -1,6 +1,7 @@
 #include "folder/FolderBrowser.h"
 
 #include "common/StepRunner.h"
+#include "common/Texts.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "platform/Dialogs.h"
@@ -25,7 +26,7 @@ void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, QWidget* 
     QString lastFolder;
     QString picked;
     steps.run(100, [&] {
-        lastFolder = readSetting(SettingsApplication, ProductName, LastFolderKey, {});
+        lastFolder = Settings().lastFolder();
         if (lastFolder.isEmpty())
             lastFolder = firstStartFolder(fieldText);
     });
@@ -33,7 +34,7 @@ void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, QWidget* 
               [&] { picked = dialogs.browseForFolder(owner, browseForFolderTitle(), lastFolder); });
     if (steps.test(102, [&] { return picked.isEmpty(); }))
         return;
-    steps.run(104, [&] { writeSetting(SettingsApplication, ProductName, LastFolderKey, picked); });
+    steps.run(104, [&] { Settings().setLastFolder(picked); });
     // A root comes back from the picker with its separator already there.
     const QString native = QDir::toNativeSeparators(picked);
     if (steps.test(104, [&] { return !native.endsWith(QDir::separator()); }))

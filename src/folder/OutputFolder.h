@@ -12,9 +12,5 @@ class Desktop;
 // invalid-argument Failure when none of them can be located.
 QString defaultOutputFolder(platform::Desktop& desktop);
 
-// The folder picked last in the folder browser, and the output folder field's stored text.
-inline const QString LastFolderKey = QStringLiteral("LastFolderDot");
-inline const QString OutputFolderKey = QStringLiteral("Output Folder");
-
 // The field's text for a folder picked in the browser: exactly one final separator.
 QString folderWithFinalSeparator(const QString& folder);

@@ -1,6 +1,7 @@
 #include "folder/Settings.h"
 
 #include "common/Failure.h"
+#include "common/Texts.h"
 #include "platform/SettingsFormat.h"
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +9,15 @@
 #include <QSettings>
 #include <chrono>
 #include <limits>
+#include <utility>
 
 namespace {
 
 using namespace std::chrono_literals;
+
+const QString Organisation = QStringLiteral(QUORVANE_VENDOR);
+const QString OutputFolderKey = QStringLiteral("Output Folder");
+const QString LastFolderKey = QStringLiteral("LastFolderDot");
 
 bool keptInFile() {
     return platform::settingsFormat() == QSettings::IniFormat;
@@ -27,10 +33,10 @@ QString userSettingsFolder() {
 
 // Opened by its path, the file alone is read: not the organisation-wide and system-wide files
 // QSettings would also read, none of which the program writes.
-QSettings open(const QString& application, const QString& section) {
+QSettings open(const QString& file, const QString& organisation, const QString& application) {
     if (keptInFile())
-        return QSettings(settingsFilePath(application, section), QSettings::IniFormat);
-    return QSettings(platform::settingsFormat(), QSettings::UserScope, application, section);
+        return QSettings(file, QSettings::IniFormat);
+    return QSettings(platform::settingsFormat(), QSettings::UserScope, organisation, application);
 }
 
 // QSettings guards its writes with a lock file of this name, beside the settings file.
@@ -72,28 +78,49 @@ bool clearLockFile(const QString& lockFile) {
 
 } // namespace
 
-bool settingsUsable(const QString& application, const QString& section) {
+Settings::Settings()
+    : Settings(Organisation, ProductName) {}
+
+Settings::Settings(QString organisation, QString application)
+    : organisation_(std::move(organisation))
+    , application_(std::move(application)) {}
+
+QString Settings::outputFolder(const QString& defaultFolder) const {
+    return value(OutputFolderKey, defaultFolder);
+}
+
+void Settings::setOutputFolder(const QString& folder) {
+    setValue(OutputFolderKey, folder);
+}
+
+QString Settings::lastFolder() const {
+    return value(LastFolderKey, {});
+}
+
+void Settings::setLastFolder(const QString& folder) {
+    setValue(LastFolderKey, folder);
+}
+
+bool Settings::usable() const {
     if (!keptInFile())
         return true;
-    const QString file = settingsFilePath(application, section);
+    const QString file = filePath();
     // A lock file of any size will do: one too large to be a lock is junk, cleared before a write.
     return usableFile(file, MaxSettingsFileSize) &&
            usableFile(lockFilePath(file), std::numeric_limits<qint64>::max());
 }
 
-QString readSetting(const QString& application, const QString& section, const QString& key,
-                    const QString& defaultValue) {
-    if (!settingsUsable(application, section))
+QString Settings::value(const QString& key, const QString& defaultValue) const {
+    if (!usable())
         return defaultValue;
-    const QString value = open(application, section).value(key).toString();
+    const QString value = open(filePath(), organisation_, application_).value(key).toString();
     return value.isEmpty() ? defaultValue : value;
 }
 
-void writeSetting(const QString& application, const QString& section, const QString& key,
-                  const QString& value) {
-    if (!settingsUsable(application, section))
-        failToStore(settingsFilePath(application, section));
-    QSettings settings = open(application, section);
+void Settings::setValue(const QString& key, const QString& value) {
+    if (!usable())
+        failToStore(filePath());
+    QSettings settings = open(filePath(), organisation_, application_);
     // Already on disk as it is (a start-up that restores the field): storing it again would only
     // cost two disk flushes.
     if (settings.status() == QSettings::NoError && settings.contains(key) &&
@@ -109,10 +136,10 @@ void writeSetting(const QString& application, const QString& section, const QStr
         failToStore(settings.fileName());
 }
 
-QString settingsFilePath(const QString& application, const QString& section) {
+QString Settings::filePath() const {
     if (keptInFile())
-        return userSettingsFolder() + QLatin1Char('/') + application + QLatin1Char('/') + section +
-               QStringLiteral(".ini");
-    return QSettings(platform::settingsFormat(), QSettings::UserScope, application, section)
+        return userSettingsFolder() + QLatin1Char('/') + organisation_ + QLatin1Char('/') +
+               application_ + QStringLiteral(".ini");
+    return QSettings(platform::settingsFormat(), QSettings::UserScope, organisation_, application_)
         .fileName();
 }

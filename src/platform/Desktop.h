@@ -12,6 +12,10 @@ namespace platform {
 
 // What the program asks of the desktop it runs on. One implementation per operating system;
 // tests substitute recorders.
+//
+// Threads: presentationApplicationAvailable() may be called on any thread (start-up runs it on
+// one of its own while the window is built, at most once at a time) and so touches no widget,
+// event loop or state shared with the other calls. Every other call is made on the GUI thread.
 class Desktop {
 public:
     virtual ~Desktop() = default;

@@ -1,11 +1,81 @@
 #include "platform/FileSystem.h"
 
 #include "common/Failure.h"
+#include "platform/FileSystemShared.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+std::function<void(testing::WriteStep)>& writeHook() {
+    static std::function<void(testing::WriteStep)> hook;
+    return hook;
+}
+
+} // namespace
+
+namespace shared {
+
+void failAt(const QString& what, const QString& path, const QString& reason) {
+    throw Failure(QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason));
+}
+
+void reached(testing::WriteStep step) {
+    if (writeHook())
+        writeHook()(step);
+}
+
+QString randomTemporaryName(qsizetype length) {
+    QString name = QStringLiteral(".~qv");
+    while (name.size() < length)
+        name += QString::number(QRandomGenerator::global()->bounded(16), 16);
+    return name;
+}
+
+bool isTemporaryName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^\\.~qv[0-9a-f]{5,20}$"));
+    return pattern.match(name).hasMatch();
+}
+
+QByteArray readWhole(const QString& path, qint64 maxBytes, qint64 sizeSeen, const QString& tooLarge,
+                     const std::function<qint64(char* buffer, qint64 size)>& readChunk) {
+    const auto failTooLarge = [&] {
+        failAt(QStringLiteral("Cannot read"), path,
+               QStringLiteral("%1 (more than %2 bytes)").arg(tooLarge).arg(maxBytes));
+    };
+    if (sizeSeen > maxBytes)
+        failTooLarge();
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(sizeSeen));
+    char chunk[65536];
+    for (;;) {
+        const qint64 n = readChunk(chunk, sizeof chunk);
+        if (n == 0)
+            return bytes;
+        if (n > maxBytes - bytes.size())
+            failTooLarge();
+        bytes.append(chunk, static_cast<qsizetype>(n));
+    }
+}
+
+} // namespace shared
+
+namespace testing {
+
+void setWriteHook(std::function<void(WriteStep)> hook) {
+    writeHook() = std::move(hook);
+}
+
+bool isTemporaryFileName(const QString& name) {
+    return shared::isTemporaryName(name);
+}
+
+} // namespace testing
 
 // Only an existing regular file is handed to an application: a folder, FIFO, device, socket or
 // dangling link under a template's name is the user's to sort out, and is named in the reason.

@@ -48,14 +48,11 @@ PathKind pathKind(const QString& path);
 // The empty text for a regular file.
 QString reasonNotToOpen(const QString& path);
 
-enum class FinalLink { Follow, Refuse };
-
-// The content of an optional file. Nothing when there is no regular file at path: a FIFO, folder,
-// socket, device or dangling link counts as absent (as does a link when links are refused), and
-// such a file is never waited on or read. Throws Failure, naming the path, when it is a regular
-// file that cannot be read or holds more than maxBytes.
-std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
-                                           FinalLink finalLink = FinalLink::Follow);
+// The content of an optional file, links followed. Nothing when there is no regular file at path:
+// a FIFO, folder, socket, device or dangling link counts as absent, and such a file is never
+// waited on or read. Throws Failure, naming the path, when it is a regular file that cannot be
+// read or holds more than maxBytes.
+std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes);
 
 // A file opened for reading that was checked on the open handle (so it cannot be swapped in
 // between) to be a regular file, not a link, owned by the user running the program.

@@ -2,10 +2,10 @@
 #include "platform/WindowsErrors.h"
 
 #include "common/Failure.h"
+#include "platform/FileSystemShared.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
@@ -18,18 +18,17 @@
 namespace platform {
 namespace {
 
-constexpr qint64 ChunkBytes = qint64(8) << 20;
+using shared::ChunkBytes;
+using shared::failAt;
+using shared::LongestTemporaryName;
+using shared::randomTemporaryName;
+using shared::reached;
+using shared::ShortestTemporaryName;
+
 constexpr qint64 BufferBytes = qint64(1) << 20;
-// Enough characters for a random part of 20 bits; the marker is ".~qv".
-constexpr qsizetype ShortestTemporaryName = 9;
-constexpr qsizetype LongestTemporaryName = 24;
 
 [[noreturn]] void fail(DWORD error) {
     throw Failure(describe(error));
-}
-
-[[noreturn]] void failAt(const QString& what, const QString& path, const QString& reason) {
-    throw Failure(QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason));
 }
 
 std::wstring nativeName(const QString& path) {
@@ -103,28 +102,10 @@ bool ownedByUser(HANDLE h) {
     return owned;
 }
 
-std::function<void(testing::WriteStep)>& writeHook() {
-    static std::function<void(testing::WriteStep)> hook;
-    return hook;
-}
-
-void reached(testing::WriteStep step) {
-    if (writeHook())
-        writeHook()(step);
-}
-
-const QRegularExpression& temporaryNamePattern() {
-    static const QRegularExpression pattern(QStringLiteral("^\\.~qv[0-9a-f]{5,20}$"));
-    return pattern;
-}
-
 // Removes temporary files a killed write of this program left in the folder: names of its own
-// pattern (or of earlier versions' ".<final name>.<8 hex digits>.part"), regular files of the
-// user's that no one has open. A write under way holds its file without sharing, so it is never
-// taken for a leftover.
-void removeStaleTemporaryFiles(const QString& folder, const QString& finalName) {
-    static const QRegularExpression legacySuffix(QStringLiteral("^[0-9a-f]{8}\\.part$"));
-    const QString legacyPrefix = QLatin1Char('.') + finalName.left(64) + QLatin1Char('.');
+// pattern, regular files of the user's that no one has open. A write under way holds its file
+// without sharing, so it is never taken for a leftover.
+void removeStaleTemporaryFiles(const QString& folder) {
     const std::wstring pattern =
         QDir::toNativeSeparators(folder + QStringLiteral("/.*")).toStdWString();
     WIN32_FIND_DATAW found{};
@@ -134,10 +115,7 @@ void removeStaleTemporaryFiles(const QString& folder, const QString& finalName) 
         return;
     do {
         const QString name = QString::fromWCharArray(found.cFileName);
-        const bool ours = temporaryNamePattern().match(name).hasMatch() ||
-                          (name.startsWith(legacyPrefix, Qt::CaseInsensitive) &&
-                           legacySuffix.match(name.mid(legacyPrefix.size())).hasMatch());
-        if (!ours ||
+        if (!shared::isTemporaryName(name) ||
             (found.dwFileAttributes &
              (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
             continue;
@@ -156,13 +134,6 @@ void removeStaleTemporaryFiles(const QString& folder, const QString& finalName) 
         SetFileInformationByHandle(file.h, FileDispositionInfo, &disposition, sizeof disposition);
     } while (FindNextFileW(search, &found));
     FindClose(search);
-}
-
-QString randomTemporaryName(qsizetype length) {
-    QString name = QStringLiteral(".~qv");
-    while (name.size() < length)
-        name += QString::number(QRandomGenerator::global()->bounded(16), 16);
-    return name;
 }
 
 void writeAll(HANDLE h, const char* p, qint64 left) {
@@ -187,7 +158,7 @@ public:
         const QString finalName = info.fileName();
         if (finalName.isEmpty())
             fail(ERROR_INVALID_NAME);
-        removeStaleTemporaryFiles(info.path(), finalName);
+        removeStaleTemporaryFiles(info.path());
         const qsizetype length =
             std::clamp(finalName.size(), ShortestTemporaryName, LongestTemporaryName);
         for (int attempt = 0; !file_.valid(); ++attempt) {
@@ -322,10 +293,8 @@ PathKind pathKind(const QString& path) {
                                                               : PathKind::RegularFile;
 }
 
-std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
-                                           FinalLink finalLink) {
+std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes) {
     const std::wstring name = nativeName(path);
-    const bool follow = finalLink == FinalLink::Follow;
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
@@ -333,42 +302,27 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes,
             return std::nullopt;
         failAt(QStringLiteral("Cannot read"), path, describe(error));
     }
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) || isDeviceName(path) ||
-        (!follow && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)))
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) || isDeviceName(path))
         return std::nullopt;
     DWORD error = ERROR_SUCCESS;
-    const Handle file = openDiskFile(name, follow, error);
+    const Handle file = openDiskFile(name, true, error);
     if (!file.valid()) {
         if (isMissing(error))
             return std::nullopt;
         failAt(QStringLiteral("Cannot read"), path, describe(error));
     }
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!isDiskFile(file.h, info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        (!follow && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)))
+    if (!isDiskFile(file.h, info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return std::nullopt;
-    const auto tooLarge = [&] {
-        failAt(QStringLiteral("Cannot read"), path,
-               QStringLiteral("%1 (more than %2 bytes)")
-                   .arg(describe(ERROR_FILE_TOO_LARGE))
-                   .arg(maxBytes));
-    };
     const qint64 size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    if (size > maxBytes)
-        tooLarge();
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(size));
-    char chunk[65536];
-    for (;;) {
-        DWORD read = 0;
-        if (!ReadFile(file.h, chunk, sizeof chunk, &read, nullptr))
-            failAt(QStringLiteral("Cannot read"), path, describe(GetLastError()));
-        if (read == 0)
-            return bytes;
-        if (read > maxBytes - bytes.size())
-            tooLarge();
-        bytes.append(chunk, read);
-    }
+    return shared::readWhole(
+        path, maxBytes, size, describe(ERROR_FILE_TOO_LARGE),
+        [&](char* buffer, qint64 want) -> qint64 {
+            DWORD read = 0;
+            if (!ReadFile(file.h, buffer, static_cast<DWORD>(want), &read, nullptr))
+                failAt(QStringLiteral("Cannot read"), path, describe(GetLastError()));
+            return read;
+        });
 }
 
 void SourceFile::closeHandle(qintptr handle) {
@@ -402,19 +356,11 @@ void removePartialFilesOnTermination() {}
 
 namespace testing {
 
-void setWriteHook(std::function<void(WriteStep)> hook) {
-    writeHook() = std::move(hook);
-}
-
 // Windows has no unnamed files; every write uses a temporary name.
 void setUnnamedTemporaryFiles(bool) {}
 
 // A move that never replaces works on every Windows file system.
 void setFinalNameOnly(bool) {}
-
-bool isTemporaryFileName(const QString& name) {
-    return temporaryNamePattern().match(name).hasMatch();
-}
 
 } // namespace testing
 

@@ -1,14 +1,16 @@
 // The optional skin and the hand pointer: what start-up does with the two optional files beside
 // the executable, and which pointer each control shows.
 
-#include "app/AppInfo.h"
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"
+#include "common/Texts.h"
 #include "platform/Desktop.h"
 #include "support/SpecialFiles.h"
 #include <QApplication>
+#include <QBuffer>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,7 +18,7 @@
 
 namespace {
 
-// A skin component whose skin file cannot be loaded.
+// A skin whose file cannot be loaded.
 class UnloadableSkin : public RecordingSkin {
 public:
     void load(const QString& path) override {
@@ -93,23 +95,11 @@ private slots:
             QVERIFY(buttonFace != QColor(Qt::white));
             expected["MainWindow"] = buttonFace;
             expected["folderFrame"] = buttonFace;
-            QCOMPARE(f.skin.calls,
-                     (QStringList{"load(" + skinPath + ")", "applyOptions?", "applyOptions=17",
-                                  "AutoApplyNewWindows=1", "Enabled=1", "applyTo(MainWindow)"}));
+            QCOMPARE(f.skin.calls, (QStringList{"load(" + skinPath + ")", "applyTo(MainWindow)"}));
         } else {
             QVERIFY(f.skin.calls.isEmpty());
         }
         QCOMPARE(backgrounds(form), expected);
-    }
-
-    // The option flag gets bit 0 and keeps the others.
-    void skinOptionKeepsOtherBits() {
-        AppFixture f;
-        f.skin.options = 0x2a;
-        QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
-        MainWindow form(f.services());
-        form.runStartUp();
-        QCOMPARE(f.skin.options, 0x2b);
     }
 
     // A skin that cannot be loaded: reported at 100, the colours stay changed, the component is
@@ -132,7 +122,7 @@ private slots:
         QCOMPARE(form.windowTitle(), ProductName);
     }
 
-    // The program's own skin component with the sample skin, and with a file it cannot read.
+    // The program's own skin with the sample skin, and with a file it cannot read.
     void sampleSkinIsApplied() {
         StyleSheetSkin skin;
         QVERIFY_THROWS_EXCEPTION(Failure, skin.load(QStringLiteral("/nonexistent/x/o.cjs")));
@@ -145,11 +135,6 @@ private slots:
         QWidget window;
         window.setObjectName(QStringLiteral("MainWindow"));
         skin.load(sample.fileName());
-        skin.applyTo(&window); // not enabled yet: nothing changes
-        QVERIFY(qApp->styleSheet().isEmpty() && window.styleSheet().isEmpty());
-        skin.setApplyOptions(skin.applyOptions() | 1);
-        skin.setAutoApplyNewWindows(true);
-        skin.setEnabled(true);
         skin.applyTo(&window);
         // On the window alone: set on the application it would reach the dialogs' text.
         QCOMPARE(window.styleSheet(), sheet);
@@ -226,6 +211,37 @@ private slots:
         // X11 takes the hotspot in the picture's pixels, other systems in the window's units.
         const int unit = pixels == 64 && platform::cursorHotspotInPicturePixels() ? 2 : 1;
         QCOMPARE(hand.hotSpot(), QPoint(11, 1) * unit);
+    }
+
+    // The shipped file's pictures are read without Qt's image reader; they must come out as that
+    // reader gives them.
+    void handCursorPicturesAsTheImageReaderReadsThem() {
+        QFile file(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/icons/HAND-M.CUR"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray icon = file.readAll();
+        // The same layout as an icon, which the reader reads: icon type, planes 1, bit count 0.
+        icon[2] = 1;
+        for (const int entry : {0, 1}) {
+            icon[6 + 16 * entry + 4] = 1;
+            icon[6 + 16 * entry + 5] = icon[6 + 16 * entry + 6] = icon[6 + 16 * entry + 7] = 0;
+        }
+        QBuffer buffer(&icon);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImageReader reader(&buffer, "ico");
+        for (const qreal ratio : {1.0, 2.0}) {
+            QVERIFY(reader.jumpToImage(ratio == 1.0 ? 0 : 1));
+            const QImage expected =
+                QPixmap::fromImage(reader.read()).toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!expected.isNull());
+            const QImage read = loadCursorFile(file.fileName(), ratio)
+                                    .pixmap()
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            // The pixel ratio is the other test's business.
+            QImage samePixels = read;
+            samePixels.setDevicePixelRatio(1);
+            QCOMPARE(samePixels, expected);
+        }
     }
 
     void brokenCursorFiles_data() {

@@ -220,6 +220,9 @@ private slots:
         errStream.flush();
 
         QCOMPARE(result.value_or(StartsWindow), exitCode);
+        // main.cpp decides on the kind of application object by this, before there is one.
+        QCOMPARE(startsTheWindow(QStringList{QStringLiteral("quorvane")} + arguments),
+                 exitCode == StartsWindow);
         QVERIFY2(outText.contains(outHas), qPrintable(outText));
         QVERIFY2(errHas.isEmpty() ? errText.isEmpty() : errText.contains(errHas),
                  qPrintable(errText));

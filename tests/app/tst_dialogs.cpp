@@ -103,7 +103,7 @@ private slots:
     }
 
     // A skin styles the window it is given, never the dialogs' text: their labels keep the
-    // desktop's colours, also with "new windows" asked for as start-up does.
+    // desktop's colours.
     void skinLeavesDialogTextAlone_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("message") << "message";
@@ -118,9 +118,6 @@ private slots:
 
         StyleSheetSkin skin;
         skin.load(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/skins/o.cjs"));
-        skin.setApplyOptions(skin.applyOptions() | 1);
-        skin.setAutoApplyNewWindows(true);
-        skin.setEnabled(true);
         skin.applyTo(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,7 +1,6 @@
 // The main window as laid out: every control's place and size, captions, fonts, colours, tab
 // order, accessible names, and the "Help" button's message.
 
-#include "app/AppInfo.h"
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"

@@ -1,7 +1,6 @@
 // The start-up sequence: the order of its steps, the one-in-a-hundred home page, the test for the
 // presentation application that can end the program before its window shows, and closing.
 
-#include "app/AppInfo.h"
 #include "app/HomePage.h"
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
@@ -89,7 +88,6 @@ class StartupTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(settings_.start()); }
-    void init() { setApplicationTitle(initialApplicationTitle()); }
 
     void presentationApplicationProbe_data() {
         QTest::addColumn<bool>("present");
@@ -124,7 +122,6 @@ private slots:
         QCOMPARE(counter.shows, ends ? 0 : 1);
         QCOMPARE(form.windowTitle(),
                  QStringLiteral("Quorvane Talsive Grendol Moquet Ossely Vantrice"));
-        QCOMPARE(applicationTitle(), Title);
         if (!ends) {
             QVERIFY(f.dialogs.messages.empty());
             return;
@@ -168,9 +165,8 @@ private slots:
         MainWindow form(f.services());
         QStringList seen;
         auto state = [&] {
-            return QStringLiteral("caption=%1 title=%2 cursor=%3 rows=%4 folder=%5")
+            return QStringLiteral("caption=%1 cursor=%2 rows=%3 folder=%4")
                 .arg(!form.windowTitle().isEmpty())
-                .arg(applicationTitle() == Title)
                 .arg(form.handCursorFromFile())
                 .arg(form.templateList()->topLevelItemCount())
                 .arg(!form.folderEdit()->text().isEmpty());
@@ -184,9 +180,9 @@ private slots:
         form.runStartUp();
 
         QCOMPARE(seen, (QStringList{
-                           "skin caption=0 title=0 cursor=0 rows=0 folder=0",
-                           "home caption=1 title=1 cursor=1 rows=0 folder=0",
-                           "verdict caption=1 title=1 cursor=1 rows=16 folder=1",
+                           "skin caption=0 cursor=0 rows=0 folder=0",
+                           "home caption=1 cursor=1 rows=0 folder=0",
+                           "verdict caption=1 cursor=1 rows=16 folder=1",
                        }));
         QCOMPARE(probes.load(), 1);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <memory>
 
 namespace {
 QString sourceFile(const QString& relative) {
@@ -27,6 +29,7 @@ private slots:
     void indexOutsideTheStoreFails_data();
     void indexOutsideTheStoreFails();
     void thumbnailsAreDecodedOnFirstUseAndKept();
+    void thumbnailAskedFromTwoThreadsIsDecodedOnce();
     void storeWithoutRecordsIsEmpty();
     void recordWithoutEmbeddedDataFails();
 
@@ -43,24 +46,25 @@ void TestTemplateStore::entries_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("thumbnailSize");
+    QTest::addColumn<bool>("fromTempFolder"); // a copy of the user's own in TEMP is preferred
 
     const QSize usual(550, 413);
-    QTest::newRow("1") << 1 << "Big Business.potx" << usual;
-    QTest::newRow("2") << 2 << "Business District.pot" << usual;
-    QTest::newRow("3") << 3 << "Business Growth.pot" << usual;
-    QTest::newRow("4") << 4 << "Business Plan.potx" << QSize(550, 309);
-    QTest::newRow("5") << 5 << "Business Strategy.pot" << usual;
-    QTest::newRow("6") << 6 << "Businessman Silhouette.pot" << usual;
-    QTest::newRow("7") << 7 << "Businesswoman Silhouette.pot" << usual;
-    QTest::newRow("8") << 8 << "Chilly Market.pot" << usual;
-    QTest::newRow("9") << 9 << "City Stairs.pot" << usual;
-    QTest::newRow("10") << 10 << "Finance.potx" << usual;
-    QTest::newRow("11") << 11 << "Glass Architecture.potx" << usual;
-    QTest::newRow("12") << 12 << "Green Wave.potx" << usual;
-    QTest::newRow("13") << 13 << "Risk.pot" << QSize(960, 720);
-    QTest::newRow("14") << 14 << "Selling a Product or Service.potx" << QSize(550, 310);
-    QTest::newRow("15") << 15 << "Taking care of business.pot" << usual;
-    QTest::newRow("16") << 16 << "Weathered Book.pot" << usual;
+    QTest::newRow("1") << 1 << "Big Business.potx" << usual << false;
+    QTest::newRow("2") << 2 << "Business District.pot" << usual << false;
+    QTest::newRow("3") << 3 << "Business Growth.pot" << usual << false;
+    QTest::newRow("4") << 4 << "Business Plan.potx" << QSize(550, 309) << true;
+    QTest::newRow("5") << 5 << "Business Strategy.pot" << usual << false;
+    QTest::newRow("6") << 6 << "Businessman Silhouette.pot" << usual << false;
+    QTest::newRow("7") << 7 << "Businesswoman Silhouette.pot" << usual << false;
+    QTest::newRow("8") << 8 << "Chilly Market.pot" << usual << false;
+    QTest::newRow("9") << 9 << "City Stairs.pot" << usual << false;
+    QTest::newRow("10") << 10 << "Finance.potx" << usual << true;
+    QTest::newRow("11") << 11 << "Glass Architecture.potx" << usual << true;
+    QTest::newRow("12") << 12 << "Green Wave.potx" << usual << true;
+    QTest::newRow("13") << 13 << "Risk.pot" << QSize(960, 720) << false;
+    QTest::newRow("14") << 14 << "Selling a Product or Service.potx" << QSize(550, 310) << false;
+    QTest::newRow("15") << 15 << "Taking care of business.pot" << usual << false;
+    QTest::newRow("16") << 16 << "Weathered Book.pot" << usual << false;
 }
 
 // Each entry hands out its file name exactly, the template file byte for byte, and its
@@ -69,10 +73,11 @@ void TestTemplateStore::entries() {
     QFETCH(int, index);
     QFETCH(QString, fileName);
     QFETCH(QSize, thumbnailSize);
+    QFETCH(bool, fromTempFolder);
     const TemplateStore store;
 
-    QCOMPARE(store.record(index).resourceNumber(), 100 + index);
     QCOMPARE(store.fileName(index), fileName);
+    QCOMPARE(store.record(index).fromTempFolder, fromTempFolder);
 
     QFile file(sourceFile(QStringLiteral("resources/templates/") + fileName));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -151,6 +156,21 @@ void TestTemplateStore::thumbnailsAreDecodedOnFirstUseAndKept() {
 
     store.thumbnail(1);
     QCOMPARE(store.decodedThumbnails(), 2);
+}
+
+// Start-up decodes the first picture on a thread of its own while the window may ask for it too:
+// both get the same picture, decoded once.
+void TestTemplateStore::thumbnailAskedFromTwoThreadsIsDecodedOnce() {
+    const TemplateStore store;
+    QImage fromThread;
+    const std::unique_ptr<QThread> other(
+        QThread::create([&store, &fromThread] { fromThread = store.thumbnail(1); }));
+    other->start();
+    const QImage here = store.thumbnail(1);
+    other->wait();
+    QVERIFY(!here.isNull());
+    QCOMPARE(fromThread, here);
+    QCOMPARE(store.decodedThumbnails(), 1);
 }
 
 void TestTemplateStore::storeWithoutRecordsIsEmpty() {

@@ -1,16 +1,17 @@
 // The create command behind "Start Creating Sample Presentation": its steps, labels and
 // continuations, its guard against a nested run, and where the written bytes come from.
 
-#include "app/AppInfo.h"
 #include "app/ThumbnailView.h"
 #include "common/Failure.h"
 #include "common/StepRunner.h"
+#include "common/Texts.h"
 #include "create/CreateCommand.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "support/Fakes.h"
 #include "support/SettingsSandbox.h"
 #include "support/SpecialFiles.h"
+#include "support/TestFiles.h"
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -131,17 +132,6 @@ struct Harness {
         return found;
     }
 };
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 #ifndef Q_OS_WIN
 // Lets files grow to a few bytes only, as a full disk would, for as long as it lives.
@@ -270,7 +260,7 @@ private slots:
         int position = 0;
         for (int k = 1; k <= h.store->count() && !position; ++k) {
             if (QResource(h.store->record(k).templateResource()).isValid() &&
-                !isTemporaryFolderTemplate(h.fileName(k)))
+                !h.store->record(k).fromTempFolder)
                 position = k;
         }
         if (!position)
@@ -307,7 +297,7 @@ private slots:
         QFETCH(QString, folderText);
         Harness h;
         folderText.replace(QLatin1Char('@'), h.out.path());
-        writeFile(h.out.filePath(QStringLiteral("file.pot")), "content");
+        QVERIFY(writeFile(h.out.filePath(QStringLiteral("file.pot")), "content"));
         QVERIFY(QDir(h.out.path()).mkdir(QStringLiteral("sub")));
         // A real folder that a relative ":/templates/" names from the current folder.
         QVERIFY(QDir(h.out.path()).mkpath(QStringLiteral("./:/templates")));
@@ -323,7 +313,7 @@ private slots:
         QCOMPARE(h.dialogs.messages.size(), size_t(1));
         const RecordedMessage& m = h.dialogs.messages.front();
         QCOMPARE(m.text, QStringLiteral("Folder does not exist. Please select another folder."));
-        QCOMPARE(m.caption, applicationTitle());
+        QCOMPARE(m.caption, MessageCaption);
         QCOMPARE(m.icon, platform::MessageIcon::None);
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QCOMPARE(h.outEntries(), before);
@@ -363,13 +353,13 @@ private slots:
         h.temp = temp.path();
         h.select(position);
         if (tempCopy)
-            writeFile(temp.filePath(h.fileName(position)), "the TEMP copy");
+            QVERIFY(writeFile(temp.filePath(h.fileName(position)), "the TEMP copy"));
 
         h.form->createPresentation();
         QCOMPARE(readFile(h.target(position)), tempCopy
                                                    ? QByteArray("the TEMP copy")
                                                    : FakeStore::embedded(h.fileName(position)));
-        writeFile(h.target(position), "edited by the user");
+        QVERIFY(writeFile(h.target(position), "edited by the user"));
         h.form->createPresentation();
 
         QCOMPARE(readFile(h.target(position)), QByteArray("edited by the user"));
@@ -484,7 +474,7 @@ private slots:
         Harness h(std::make_unique<FakeStore>(records));
         QTemporaryDir temp;
         h.temp = temp.path();
-        writeFile(temp.filePath(h.fileName(position)), "the TEMP copy");
+        QVERIFY(writeFile(temp.filePath(h.fileName(position)), "the TEMP copy"));
         h.select(position);
 
         h.form->createPresentation();
@@ -525,9 +515,9 @@ private slots:
         const QByteArray copy = "the TEMP copy " + QByteArray(70000, 't');
         h.temp = temp.path();
         if (kind == QLatin1String("present") || kind == QLatin1String("foreign")) {
-            writeFile(source, copy);
+            QVERIFY(writeFile(source, copy));
         } else if (kind == QLatin1String("separator")) {
-            writeFile(source, copy);
+            QVERIFY(writeFile(source, copy));
             h.temp = temp.path() + QLatin1Char('/');
         } else if (kind == QLatin1String("unset")) {
             h.temp.reset();
@@ -536,7 +526,7 @@ private slots:
         } else if (kind == QLatin1String("missing folder")) {
             h.temp = temp.filePath(QStringLiteral("missing"));
         } else if (kind == QLatin1String("link")) {
-            writeFile(temp.filePath(QStringLiteral("real")), copy);
+            QVERIFY(writeFile(temp.filePath(QStringLiteral("real")), copy));
             QVERIFY(QFile::link(temp.filePath(QStringLiteral("real")), source));
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(source));
@@ -586,7 +576,7 @@ private slots:
         QCOMPARE(readFile(expected), FakeStore::embedded(QStringLiteral("Risk.pot")));
         QVERIFY(!QFileInfo::exists(h.out.path() + QStringLiteral("Risk.pot")));
         QCOMPARE(h.form->folderEdit()->text(), text);
-        QCOMPARE(readSetting(SettingsApplication, ProductName, OutputFolderKey, {}), text);
+        QCOMPARE(Settings().outputFolder({}), text);
         QVERIFY(h.dialogs.messages.empty());
     }
 
@@ -785,7 +775,7 @@ private slots:
             newRow ? 2 : position);
         if (newFolder) {
             QCOMPARE(h.form->folderEdit()->text(), otherText);
-            QCOMPARE(readSetting(SettingsApplication, ProductName, OutputFolderKey, {}), otherText);
+            QCOMPARE(Settings().outputFolder({}), otherText);
         }
         QVERIFY(h.dialogs.messages.empty());
     }

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "support/SettingsSandbox.h"
 #include "support/SpecialFiles.h"
+#include "support/TestFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -24,32 +25,6 @@
 #endif
 
 namespace {
-
-QByteArray randomBytes(qsizetype size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(size);
-    for (char& c : bytes)
-        c = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every name in the folder, hidden ones included: a writer that leaves temporary files behind
-// shows up here.
-QStringList allEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 QString longName(int bytes) {
     return QString(bytes - 4, QLatin1Char('n')) + QStringLiteral(".pot");
@@ -82,32 +57,12 @@ private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        writeFile(at(QStringLiteral("file.pot")), "content");
+        QVERIFY(writeFile(at(QStringLiteral("file.pot")), "content"));
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
 #ifndef Q_OS_WIN
         QVERIFY(QFile::link(at(QStringLiteral("nowhere")), at(QStringLiteral("dangling"))));
         QVERIFY(QFile::link(at(QStringLiteral("folder")), at(QStringLiteral("folderLink"))));
 #endif
-    }
-
-    void fileExists_data() {
-        QTest::addColumn<QString>("name"); // relative to the test folder; "-" for the empty path
-        QTest::addColumn<bool>("expected");
-        QTest::newRow("empty path") << "-" << false;
-        QTest::newRow("existing file") << "file.pot" << true;
-        QTest::newRow("existing folder") << "folder" << true;
-        QTest::newRow("missing file") << "missing.pot" << false;
-        QTest::newRow("missing folder on the way") << "missing/file.pot" << false;
-        QTest::newRow("file used as folder") << "file.pot/x.pot" << false;
-        // A link has a time of its own even when its target is gone: the writer must not follow it.
-        QTest::newRow("dangling link") << "dangling" << true;
-        QTest::newRow("name too long") << longName(300) << false;
-    }
-    void fileExists() {
-        QFETCH(QString, name);
-        QFETCH(bool, expected);
-        SKIP_LINK_CASE_ON_WINDOWS(name);
-        QCOMPARE(pathExists(name == QLatin1String("-") ? QString() : at(name)), expected);
     }
 
     void isDirectory_data() {
@@ -141,20 +96,16 @@ private slots:
         const QString cwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_->path()));
         const bool directoryBefore = ::isDirectory(QStringLiteral(":/templates/"));
-        const bool existsBefore = pathExists(QStringLiteral(":/templates/Risk.pot"));
+        const QString onDisk = dir_->path() + QStringLiteral("/:/templates/Risk.pot");
         const bool made = QDir().mkpath(QStringLiteral("./:/templates"));
         const bool directoryAfter = ::isDirectory(QStringLiteral(":/templates/"));
-        writeFileIfAbsent("on disk", QStringLiteral(":/templates/Risk.pot"));
-        const bool existsAfter = pathExists(QStringLiteral(":/templates/Risk.pot"));
+        writeFileIfAbsent(QStringLiteral(":/templates/Risk.pot"), std::nullopt, "on disk");
         QDir::setCurrent(cwd);
 
         QVERIFY(!directoryBefore);
-        QVERIFY(!existsBefore);
         QVERIFY(made);
         QVERIFY(directoryAfter);
-        QVERIFY(existsAfter);
-        QCOMPARE(readFile(dir_->path() + QStringLiteral("/:/templates/Risk.pot")),
-                 QByteArray("on disk"));
+        QCOMPARE(readFile(onDisk), QByteArray("on disk"));
     }
 
     void writeBytesIfAbsent_writesExactBytes_data() {
@@ -184,14 +135,14 @@ private slots:
         if (mask != 022)
             QSKIP("the umask is a POSIX case");
         // A failure here is a finding for this row; the rows after it still run.
-        QVERIFY_THROWS_NO_EXCEPTION(writeFileIfAbsent(bytes, path));
+        QVERIFY_THROWS_NO_EXCEPTION(writeFileIfAbsent(path, std::nullopt, bytes));
         QCOMPARE(readFile(path), bytes);
         QVERIFY(QFileInfo(path).isFile());
 #else
         {
             const mode_t previous = ::umask(static_cast<mode_t>(mask));
             const auto restore = qScopeGuard([previous] { ::umask(previous); });
-            QVERIFY_THROWS_NO_EXCEPTION(writeFileIfAbsent(bytes, path));
+            QVERIFY_THROWS_NO_EXCEPTION(writeFileIfAbsent(path, std::nullopt, bytes));
         }
 
         QCOMPARE(readFile(path), bytes);
@@ -216,7 +167,7 @@ private slots:
         bool eventsRan = false;
         QTimer::singleShot(0, this, [&] { eventsRan = true; });
 
-        writeFileIfAbsent("new bytes", at(name));
+        writeFileIfAbsent(at(name), std::nullopt, "new bytes");
 
         QVERIFY2(eventsRan, "pending events must run also when nothing is written");
         QCOMPARE(readFile(at(QStringLiteral("file.pot"))), QByteArray("content"));
@@ -231,9 +182,9 @@ private slots:
         bool existedDuringEvents = true;
         QTimer::singleShot(0, this, [&] {
             existedDuringEvents = QFileInfo::exists(path);
-            writeFile(path, "made meanwhile");
+            QVERIFY(writeFile(path, "made meanwhile"));
         });
-        writeFileIfAbsent("from the writer", path);
+        writeFileIfAbsent(path, std::nullopt, "from the writer");
         QVERIFY(!existedDuringEvents);
         QCOMPARE(readFile(path), QByteArray("made meanwhile"));
     }
@@ -260,7 +211,7 @@ private slots:
         path.replace(QLatin1Char('@'), dir_->path());
         const QStringList before = allEntries(dir_->path());
 
-        QVERIFY_THROWS_EXCEPTION(Failure, writeFileIfAbsent(randomBytes(1000), path));
+        QVERIFY_THROWS_EXCEPTION(Failure, writeFileIfAbsent(path, std::nullopt, randomBytes(1000)));
 
         // Nothing of the writer is left under any name, temporary or final.
         QCOMPARE(allEntries(dir_->path()), before);
@@ -342,7 +293,7 @@ private slots:
         [[maybe_unused]] const QByteArray native = QFile::encodeName(path);
         if (kind == QLatin1String("regular") || kind == QLatin1String("empty") ||
             kind == QLatin1String("foreign")) {
-            writeFile(path, bytes);
+            QVERIFY(writeFile(path, bytes));
         } else if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(at(QStringLiteral("file.pot")), path));
         } else if (kind == QLatin1String("folder")) {

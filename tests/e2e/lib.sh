@@ -16,14 +16,11 @@ readonly APP_TITLE="Quorvane Talsive Grendol Moquet Ossely"
 readonly ERROR_TITLE="Application Error"
 readonly BROWSE_TITLE="Please select folder:"
 
-# Catalogue order: row k of the list is the k-th name.
-readonly CATALOGUE=(
-    "Big Business.potx" "Business District.pot" "Business Growth.pot" "Business Plan.potx"
-    "Business Strategy.pot" "Businessman Silhouette.pot" "Businesswoman Silhouette.pot"
-    "Chilly Market.pot" "City Stairs.pot" "Finance.potx" "Glass Architecture.potx"
-    "Green Wave.potx" "Risk.pot" "Selling a Product or Service.potx"
-    "Taking care of business.pot" "Weathered Book.pot"
-)
+# Catalogue order: row k of the list is the k-th name. As the program lists them ("display name",
+# two or more blanks, "file name"), so the tests follow the catalogue wherever it changes.
+mapfile -t CATALOGUE < <("$E2E_PROGRAM" --list | sed -E 's/^.*  +//')
+[ "${#CATALOGUE[@]}" -gt 0 ] || { echo "$E2E_PROGRAM --list listed no template" >&2; exit 1; }
+readonly CATALOGUE
 
 # Window layout in client pixels (the window has no frame: there is no window manager).
 readonly LIST_ROW1_X=100 LIST_ROW1_Y=67

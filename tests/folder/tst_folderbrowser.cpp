@@ -2,10 +2,10 @@
 // field's folder, else at home), and a pick becomes the field's text with one final separator and
 // the remembered last folder.
 
-#include "app/AppInfo.h"
 #include "app/ErrorReporting.h"
 #include "common/Failure.h"
 #include "common/StepRunner.h"
+#include "common/Texts.h"
 #include "folder/FolderBrowser.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
@@ -29,8 +29,12 @@ const QString DesktopDefault = QDir::toNativeSeparators(QStringLiteral("/home/us
 // Where the picker opens when neither a last pick nor the field names an existing folder.
 const QString Home = QDir::toNativeSeparators(QDir::homePath());
 
-QString stored(const QString& key) {
-    return readSetting(SettingsApplication, ProductName, key, Unset);
+QString storedLastFolder() {
+    const QString folder = Settings().lastFolder();
+    return folder.isEmpty() ? Unset : folder;
+}
+QString storedOutputFolder() {
+    return Settings().outputFolder(Unset);
 }
 
 // A picker that cannot be shown.
@@ -106,14 +110,14 @@ void TestFolderBrowser::pickedFolderGetsOneFinalSeparator() {
     // at home.
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{Home});
     QCOMPARE(form.folderEdit()->text(), field);
-    QCOMPARE(stored(LastFolderKey), picked);
-    QCOMPARE(stored(OutputFolderKey), field);
+    QCOMPARE(storedLastFolder(), picked);
+    QCOMPARE(storedOutputFolder(), field);
     QVERIFY(fx.dialogs.messages.empty());
 }
 
 void TestFolderBrowser::cancelChangesNothing() {
-    writeSetting(SettingsApplication, ProductName, LastFolderKey, QStringLiteral("/srv/last"));
-    writeSetting(SettingsApplication, ProductName, OutputFolderKey, QStringLiteral("/srv/typed/"));
+    Settings().setLastFolder(QStringLiteral("/srv/last"));
+    Settings().setOutputFolder(QStringLiteral("/srv/typed/"));
     Fixture fx;
     MainWindow form(fx.services());
     form.runStartUp();
@@ -124,8 +128,8 @@ void TestFolderBrowser::cancelChangesNothing() {
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QStringLiteral("/srv/last")});
     QCOMPARE(changes.count(), 0);
     QCOMPARE(form.folderEdit()->text(), QStringLiteral("/srv/typed/"));
-    QCOMPARE(stored(LastFolderKey), QStringLiteral("/srv/last"));
-    QCOMPARE(stored(OutputFolderKey), QStringLiteral("/srv/typed/"));
+    QCOMPARE(storedLastFolder(), QStringLiteral("/srv/last"));
+    QCOMPARE(storedOutputFolder(), QStringLiteral("/srv/typed/"));
     QVERIFY(fx.dialogs.messages.empty());
 }
 
@@ -152,7 +156,7 @@ void TestFolderBrowser::firstUseStartsWhereTheUserIs() {
     const QString placeholder = QStringLiteral("<existing>");
     const QString existingPath = QDir::toNativeSeparators(existing.path());
     if (!lastPick.isEmpty())
-        writeSetting(SettingsApplication, ProductName, LastFolderKey, lastPick);
+        Settings().setLastFolder(lastPick);
     Fixture fx;
     MainWindow form(fx.services());
     form.runStartUp();
@@ -184,20 +188,20 @@ void TestFolderBrowser::opensAtTheLastPickNotAtTheFieldsText() {
     fx.dialogs.browseAnswer = QStringLiteral("/");
     form.browseButton()->click();
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QStringLiteral("/srv/a")});
-    QCOMPARE(stored(LastFolderKey), QStringLiteral("/"));
+    QCOMPARE(storedLastFolder(), QStringLiteral("/"));
 }
 
 void TestFolderBrowser::pickingTheShownFolderAgainKeepsTheField() {
     const QString shown = QDir::toNativeSeparators(QStringLiteral("/srv/a/"));
-    writeSetting(SettingsApplication, ProductName, OutputFolderKey, shown);
+    Settings().setOutputFolder(shown);
     Fixture fx;
     MainWindow form(fx.services());
     form.runStartUp();
     fx.dialogs.browseAnswer = QStringLiteral("/srv/a");
     form.browseButton()->click();
     QCOMPARE(form.folderEdit()->text(), shown);
-    QCOMPARE(stored(OutputFolderKey), shown);
-    QCOMPARE(stored(LastFolderKey), QStringLiteral("/srv/a"));
+    QCOMPARE(storedOutputFolder(), shown);
+    QCOMPARE(storedLastFolder(), QStringLiteral("/srv/a"));
 }
 
 void TestFolderBrowser::pickerFailureIsReportedAtLine100() {
@@ -216,8 +220,8 @@ void TestFolderBrowser::pickerFailureIsReportedAtLine100() {
                                                             ErrorLocation::BrowseForFolder, 100));
     // The empty result ends the handler: nothing changed.
     QCOMPARE(form.folderEdit()->text(), DesktopDefault);
-    QCOMPARE(stored(LastFolderKey), Unset);
-    QCOMPARE(stored(OutputFolderKey), DesktopDefault);
+    QCOMPARE(storedLastFolder(), Unset);
+    QCOMPARE(storedOutputFolder(), DesktopDefault);
 }
 
 // A failed store of the pick is reported at 104, and the field is set all the same; the field's
@@ -229,7 +233,7 @@ void TestFolderBrowser::failedStoreStillSetsTheField() {
     Fixture fx;
     MainWindow form(fx.services());
     form.runStartUp();
-    const QString settingsFile = settingsFilePath(SettingsApplication, ProductName);
+    const QString settingsFile = Settings().filePath();
     {
         // Tests run as root, whom permissions do not stop: a file where the folder must go.
         QFile blocker(QFileInfo(settingsFile).absolutePath());
@@ -288,7 +292,7 @@ void TestFolderBrowser::settingTheFieldIsLabelledByTheKindOfFolder() {
     });
     QCOMPARE(set, QStringList{text});
     QCOMPARE(dialogs.errorLabels(), QList<int>{label});
-    QCOMPARE(stored(LastFolderKey), picked);
+    QCOMPARE(storedLastFolder(), picked);
 }
 
 QTEST_MAIN(TestFolderBrowser)

@@ -1,9 +1,9 @@
 // The output folder field: its default from the user's desktop folder, its first value at start-up,
 // and the store of every change of its text.
 
-#include "app/AppInfo.h"
 #include "app/ErrorReporting.h"
 #include "common/Failure.h"
+#include "common/Texts.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "platform/SettingsFormat.h"
@@ -47,11 +47,11 @@ const char* const DesktopChildOut = "QUORVANE_DESKTOP_CHILD_OUT";
 }
 
 QString storedOutputFolder() {
-    return readSetting(SettingsApplication, ProductName, OutputFolderKey, Unset);
+    return Settings().outputFolder(Unset);
 }
 
 void storeOutputFolder(const QString& value) {
-    writeSetting(SettingsApplication, ProductName, OutputFolderKey, value);
+    Settings().setOutputFolder(value);
 }
 
 // QTest::keyClicks knows ASCII only.
@@ -97,7 +97,7 @@ private slots:
     void unreadableStoreStartsWithTheDefaults();
 
 private:
-    QString settingsFile() const { return settingsFilePath(SettingsApplication, ProductName); }
+    QString settingsFile() const { return Settings().filePath(); }
 
     SettingsSandbox sandbox;
 };
@@ -347,7 +347,8 @@ void TestOutputFolder::everyChangeOfTheFieldIsStored() {
 
     // Another reader of the same file, and the next start, see the last text; no separator added.
     QSettings again(settingsFile(), platform::settingsFormat());
-    QCOMPARE(again.value(OutputFolderKey).toString(), QStringLiteral("/by/program"));
+    QCOMPARE(again.value(QStringLiteral("Output Folder")).toString(),
+             QStringLiteral("/by/program"));
     Fixture next;
     MainWindow nextForm(next.services());
     nextForm.runStartUp();
@@ -396,7 +397,7 @@ void TestOutputFolder::failedStoreIsToldOncePerRun() {
     QCOMPARE(int(fx.dialogs.messages.size()), 1);
     const RecordedMessage& told = fx.dialogs.messages.front();
     QCOMPARE(told.text, outputFolderNotStoredText().arg(QDir::toNativeSeparators(settingsFile())));
-    QCOMPARE(told.caption, applicationTitle());
+    QCOMPARE(told.caption, MessageCaption);
     QCOMPARE(told.icon, platform::MessageIcon::None);
     QVERIFY(fx.dialogs.errorLabels().isEmpty());
     QVERIFY(QFileInfo(QFileInfo(settingsFile()).absolutePath()).isFile());
@@ -449,7 +450,7 @@ void TestOutputFolder::unreadableStoreStartsWithTheDefaults() {
 
     QCOMPARE(fx.dialogs.messages.front().text,
              settingsUnreadableText().arg(QDir::toNativeSeparators(settingsFile())));
-    QCOMPARE(fx.dialogs.messages.front().caption, applicationTitle());
+    QCOMPARE(fx.dialogs.messages.front().caption, MessageCaption);
     // Besides it only the failed store of the pick, in the error dialog.
     QCOMPARE(int(fx.dialogs.messages.size()), 2);
     QCOMPARE(fx.dialogs.errorLabels(), QList<int>{104});

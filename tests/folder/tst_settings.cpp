@@ -3,8 +3,8 @@
 // Linux keeps them in an INI file, Windows in the current user's registry; the cases about the
 // file run on Linux only, the registry's on Windows only.
 
-#include "app/AppInfo.h"
 #include "common/Failure.h"
+#include "common/Texts.h"
 #include "folder/Settings.h"
 #include "platform/SettingsFormat.h"
 #include "support/SettingsSandbox.h"
@@ -46,11 +46,10 @@ const char* const ChildOut = "QUORVANE_SETTINGS_OUT"; // the test log has stdout
         std::_Exit(3);
     const QByteArray input = in.readAll();
     if (mode == "read") {
-        out.write(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>"))
-                      .toUtf8());
+        out.write(Settings().outputFolder(QStringLiteral("<default>")).toUtf8());
     } else if (mode == "write") {
         try {
-            writeSetting(SettingsApplication, ProductName, Key, QString::fromUtf8(input));
+            Settings().setOutputFolder(QString::fromUtf8(input));
             out.write("stored");
         } catch (const Failure& failure) {
             out.write(("failed: " + failure.description()).toUtf8());
@@ -97,17 +96,6 @@ ChildResult runChild(const char* mode, const QString& store, const QString& inpu
     return {true, value};
 }
 
-int settingsWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-
-[[maybe_unused]] void countSettingsWarnings(QtMsgType type, const QMessageLogContext& context,
-                                            const QString& msg) {
-    if (type == QtWarningMsg && context.category &&
-        qstrcmp(context.category, "quorvane.settings") == 0)
-        ++settingsWarnings;
-    previousHandler(type, context, msg);
-}
-
 #ifndef Q_OS_WIN
 ino_t inodeOf(const QString& path) {
     struct stat st {};
@@ -128,6 +116,7 @@ private slots:
     void valuesRoundTripExactly();
     void missingValuesYieldTheDefault_data();
     void missingValuesYieldTheDefault();
+    void otherKeyReadsAsUnset();
     void storedEmptyTextReadsAsTheDefault();
     void writingAgainReplacesTheValue();
     void storeLivesInTheUsersFolderAndIsReplacedWhole();
@@ -142,7 +131,7 @@ private slots:
 
 private:
     QString dir() const { return sandbox.path(); }
-    QString file() const { return settingsFilePath(SettingsApplication, ProductName); }
+    QString file() const { return Settings().filePath(); }
 
     SettingsSandbox sandbox;
 };
@@ -189,10 +178,9 @@ void TestSettings::valuesRoundTripExactly_data() {
 
 void TestSettings::valuesRoundTripExactly() {
     QFETCH(QString, value);
-    writeSetting(SettingsApplication, ProductName, Key, value);
+    Settings().setOutputFolder(value);
 
-    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>")),
-             value);
+    QCOMPARE(Settings().outputFolder(QStringLiteral("<default>")), value);
     // What reached the disk: another object over the same file, and another process.
     QSettings again(file(), platform::settingsFormat());
     QCOMPARE(again.value(Key).toString(), value);
@@ -202,48 +190,46 @@ void TestSettings::valuesRoundTripExactly() {
 }
 
 void TestSettings::missingValuesYieldTheDefault_data() {
+    QTest::addColumn<QString>("organisation");
     QTest::addColumn<QString>("application");
-    QTest::addColumn<QString>("section");
-    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("defaultValue");
-    const QString app = SettingsApplication;
-    QTest::newRow("key never written")
-        << app << ProductName << QStringLiteral("LastFolderDot") << QString();
-    QTest::newRow("other key written") << app << ProductName << QStringLiteral("Output Folderx")
-                                       << QStringLiteral("/home/ana/Desktop/");
-    QTest::newRow("other section")
-        << app << QStringLiteral("Another Product") << Key << QStringLiteral("D");
     QTest::newRow("other application")
-        << QStringLiteral("Other") << ProductName << Key << QStringLiteral("D");
+        << QStringLiteral("Kestravon") << QStringLiteral("Another Product") << QStringLiteral("D");
+    QTest::newRow("other organisation")
+        << QStringLiteral("Other") << ProductName << QStringLiteral("D");
 }
 
 void TestSettings::missingValuesYieldTheDefault() {
+    QFETCH(QString, organisation);
     QFETCH(QString, application);
-    QFETCH(QString, section);
-    QFETCH(QString, key);
     QFETCH(QString, defaultValue);
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/stored/"));
-    QCOMPARE(readSetting(application, section, key, defaultValue), defaultValue);
+    Settings().setOutputFolder(QStringLiteral("/stored/"));
+    const Settings other(organisation, application);
+    QCOMPARE(other.outputFolder(defaultValue), defaultValue);
+    QCOMPARE(other.lastFolder(), QString());
+}
+
+// One key written, the other still reads as nothing stored.
+void TestSettings::otherKeyReadsAsUnset() {
+    Settings().setOutputFolder(QStringLiteral("/home/ana/Desktop/"));
+    QCOMPARE(Settings().lastFolder(), QString());
 }
 
 void TestSettings::storedEmptyTextReadsAsTheDefault() {
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/was/here/"));
-    writeSetting(SettingsApplication, ProductName, Key, QString());
-    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("/desk/")),
-             QStringLiteral("/desk/"));
+    Settings().setOutputFolder(QStringLiteral("/was/here/"));
+    Settings().setOutputFolder(QString());
+    QCOMPARE(Settings().outputFolder(QStringLiteral("/desk/")), QStringLiteral("/desk/"));
     const ChildResult child = runChild("read", dir());
     QVERIFY(child.ok);
     QCOMPARE(child.value, QStringLiteral("<default>"));
 }
 
 void TestSettings::writingAgainReplacesTheValue() {
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/first/long/folder/"));
-    writeSetting(SettingsApplication, ProductName, QStringLiteral("LastFolderDot"),
-                 QStringLiteral("/picked"));
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/b/"));
-    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/b/"));
-    QCOMPARE(readSetting(SettingsApplication, ProductName, QStringLiteral("LastFolderDot"), {}),
-             QStringLiteral("/picked"));
+    Settings().setOutputFolder(QStringLiteral("/first/long/folder/"));
+    Settings().setLastFolder(QStringLiteral("/picked"));
+    Settings().setOutputFolder(QStringLiteral("/b/"));
+    QCOMPARE(Settings().outputFolder({}), QStringLiteral("/b/"));
+    QCOMPARE(Settings().lastFolder(), QStringLiteral("/picked"));
 }
 
 void TestSettings::storeLivesInTheUsersFolderAndIsReplacedWhole() {
@@ -254,11 +240,11 @@ void TestSettings::storeLivesInTheUsersFolderAndIsReplacedWhole() {
     QVERIFY2(file().startsWith(dir() + QLatin1Char('/')), qPrintable(file()));
     QVERIFY(file().contains(QLatin1String("/Kestravon/")));
 
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/one/"));
+    Settings().setOutputFolder(QStringLiteral("/one/"));
     // On disk when the call returns, not at some later flush.
     QVERIFY(QFileInfo(file()).isFile());
     const ino_t before = inodeOf(file());
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two/"));
+    Settings().setOutputFolder(QStringLiteral("/two/"));
     // Replaced by a new file rather than rewritten in place, so a crash mid-write cannot leave
     // a half-written store; and no temporary or lock file is left behind.
     QVERIFY(before != 0);
@@ -269,11 +255,11 @@ void TestSettings::storeLivesInTheUsersFolderAndIsReplacedWhole() {
 
     // The value that is already stored is not written again; a different one is.
     const ino_t stored = inodeOf(file());
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two/"));
+    Settings().setOutputFolder(QStringLiteral("/two/"));
     QCOMPARE(inodeOf(file()), stored);
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/two"));
+    Settings().setOutputFolder(QStringLiteral("/two"));
     QVERIFY(inodeOf(file()) != stored);
-    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/two"));
+    QCOMPARE(Settings().outputFolder({}), QStringLiteral("/two"));
 #endif
 }
 
@@ -286,7 +272,7 @@ void TestSettings::storeLivesInTheCurrentUsersRegistry() {
     QCOMPARE(file(), QStringLiteral("\\HKEY_CURRENT_USER\\") + productKey);
 
     // There when the call returns, as a plain string another program reads without Qt.
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("C:\\Users\\ana\\"));
+    Settings().setOutputFolder(QStringLiteral("C:\\Users\\ana\\"));
     wchar_t data[64] = {};
     DWORD size = sizeof data;
     QCOMPARE(RegGetValueW(HKEY_CURRENT_USER, productKey.toStdWString().c_str(),
@@ -298,12 +284,12 @@ void TestSettings::storeLivesInTheCurrentUsersRegistry() {
 
 void TestSettings::otherRunningCopiesShareTheValues() {
     // Same length on purpose: the reader must notice the new file, not just a new size.
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/copy/AAAA/"));
-    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/copy/AAAA/"));
+    Settings().setOutputFolder(QStringLiteral("/copy/AAAA/"));
+    QCOMPARE(Settings().outputFolder({}), QStringLiteral("/copy/AAAA/"));
     QVERIFY(runChild("write", dir(), QStringLiteral("/copy/BBBB/")).ok);
     // The last write wins, also for a reader that had the older value.
-    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/copy/BBBB/"));
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/copy/CCCC/"));
+    QCOMPARE(Settings().outputFolder({}), QStringLiteral("/copy/BBBB/"));
+    Settings().setOutputFolder(QStringLiteral("/copy/CCCC/"));
     const ChildResult child = runChild("read", dir());
     QVERIFY(child.ok);
     QCOMPARE(child.value, QStringLiteral("/copy/CCCC/"));
@@ -313,22 +299,17 @@ void TestSettings::damagedStoreFileTakesNewValues() {
 #ifdef Q_OS_WIN
     QSKIP("a damaged settings file is an INI-store case; the registry has no file to damage");
 #else
-    settingsWarnings = 0;
-    previousHandler = qInstallMessageHandler(countSettingsWarnings);
-    auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
     QVERIFY(QDir().mkpath(QFileInfo(file()).absolutePath()));
     {
         QFile damaged(file());
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray("[Gen\xff\xfe\x00ral\n=\n\"open quote\n[[[\n", 28));
     }
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/after/damage/"));
-    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}),
-             QStringLiteral("/after/damage/"));
+    Settings().setOutputFolder(QStringLiteral("/after/damage/"));
+    QCOMPARE(Settings().outputFolder({}), QStringLiteral("/after/damage/"));
     const ChildResult child = runChild("read", dir());
     QVERIFY(child.ok);
     QCOMPARE(child.value, QStringLiteral("/after/damage/"));
-    QCOMPARE(settingsWarnings, 0);
 #endif
 }
 
@@ -344,7 +325,7 @@ void TestSettings::failedWriteThrowsAFailureNamingTheStore() {
     }
     for (const QString& value : {QStringLiteral("/a"), QStringLiteral("/ab"), QString()}) {
         try {
-            writeSetting(SettingsApplication, ProductName, Key, value);
+            Settings().setOutputFolder(value);
             QFAIL("a write into a blocked store went through");
         } catch (const Failure& failure) {
             // The caller tells the user, naming the file.
@@ -359,13 +340,12 @@ void TestSettings::failedWriteThrowsAFailureNamingTheStore() {
     // The settings file's own name taken by a folder.
     QVERIFY(QFile::remove(appFolder));
     QVERIFY(QDir().mkpath(file()));
-    QVERIFY_THROWS_EXCEPTION(
-        Failure, writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abc")));
+    QVERIFY_THROWS_EXCEPTION(Failure, Settings().setOutputFolder(QStringLiteral("/abc")));
     QVERIFY(QFileInfo(file()).isDir());
 
     // Once the obstacle is gone, the next write reaches the disk again.
     QVERIFY(QDir(file()).removeRecursively());
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/abcd"));
+    Settings().setOutputFolder(QStringLiteral("/abcd"));
     const ChildResult recovered = runChild("read", dir());
     QVERIFY(recovered.ok);
     QCOMPARE(recovered.value, QStringLiteral("/abcd"));
@@ -413,7 +393,7 @@ void TestSettings::hostileStoreIsNeitherReadNorWritten() {
 #ifdef Q_OS_WIN
     QSKIP("Windows keeps settings in the registry: no file to put anything in place of");
 #else
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/stored/"));
+    Settings().setOutputFolder(QStringLiteral("/stored/"));
     const bool onLock = hostile.startsWith(QLatin1String("lock"));
     const QString target = onLock ? file() + QStringLiteral(".lock") : file();
     QVERIFY(!onLock || !QFileInfo::exists(target));
@@ -444,11 +424,9 @@ void TestSettings::hostileStoreIsNeitherReadNorWritten() {
     QVERIFY2(write.ok, "writing the store hung or crashed");
     QCOMPARE(write.value, QStringLiteral("failed: ") + settingsNotStoredFailureText().arg(file()));
 
-    QVERIFY(!settingsUsable(SettingsApplication, ProductName));
-    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, QStringLiteral("<default>")),
-             QStringLiteral("<default>"));
-    QVERIFY_THROWS_EXCEPTION(
-        Failure, writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/new/")));
+    QVERIFY(!Settings().usable());
+    QCOMPARE(Settings().outputFolder(QStringLiteral("<default>")), QStringLiteral("<default>"));
+    QVERIFY_THROWS_EXCEPTION(Failure, Settings().setOutputFolder(QStringLiteral("/new/")));
     QVERIFY(look(target) == before);
     // Nothing was written beside it either.
     QStringList expected{QFileInfo(file()).fileName()};
@@ -479,18 +457,18 @@ void TestSettings::leftoverLockFileCostsNoMoreThanAMoment() {
 #ifdef Q_OS_WIN
     QSKIP("the registry has no lock file");
 #else
-    writeSetting(SettingsApplication, ProductName, Key, QStringLiteral("/before/"));
+    Settings().setOutputFolder(QStringLiteral("/before/"));
     const QString lockFile = file() + QStringLiteral(".lock");
     {
         QFile lock(lockFile);
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(content);
     }
-    QVERIFY(settingsUsable(SettingsApplication, ProductName));
+    QVERIFY(Settings().usable());
     const ChildResult write = runChild("write", dir(), QStringLiteral("/after/"), 20000);
     QVERIFY2(write.ok, "writing the store hung or crashed");
     QCOMPARE(write.value, QStringLiteral("stored"));
-    QCOMPARE(readSetting(SettingsApplication, ProductName, Key, {}), QStringLiteral("/after/"));
+    QCOMPARE(Settings().outputFolder({}), QStringLiteral("/after/"));
     QVERIFY(!QFileInfo::exists(lockFile));
 #endif
 }

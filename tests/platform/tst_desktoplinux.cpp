@@ -2,6 +2,7 @@
 // a failed open reported. GIO reads a private set of applications and associations here.
 
 #include "platform/Desktop.h"
+#include "support/TestFiles.h"
 #include <QTest>
 
 #ifdef __linux__
@@ -18,11 +19,6 @@ namespace {
 const QString PowerPoint = QStringLiteral("application/vnd.ms-powerpoint");
 const QString Template =
     QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.template");
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 

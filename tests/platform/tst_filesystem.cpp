@@ -6,6 +6,7 @@
 #ifdef __linux__
 #include "common/Failure.h"
 #include "platform/FileSystem.h"
+#include "support/TestFiles.h"
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -29,34 +30,6 @@ using platform::testing::WriteStep;
 namespace {
 
 constexpr qint64 Cap = 1 << 20;
-
-QByteArray randomBytes(qsizetype size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator{quint32(size)};
-    for (qsizetype i = 0; i < size; i += 4) {
-        const quint32 r = generator.generate();
-        std::memcpy(bytes.data() + i, &r, std::min<qsizetype>(4, size - i));
-    }
-    return bytes;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Sorted as QStringList::sort does, so that expected lists can be sorted the same way.
-QStringList allEntries(const QString& folder) {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                               QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
 
 QStringList temporaryEntries(const QString& folder) {
     QStringList found;
@@ -236,34 +209,26 @@ private slots:
 
     void readOptionalFile_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("follow");
         QTest::addColumn<qsizetype>("size");
         QTest::addColumn<QString>("expected"); // "bytes", "absent" or "failure"
-        QTest::newRow("regular file") << "regular" << true << qsizetype(70000) << "bytes";
-        QTest::newRow("empty file") << "regular" << true << qsizetype(0) << "bytes";
-        QTest::newRow("exactly at the cap") << "regular" << true << qsizetype(Cap) << "bytes";
-        QTest::newRow("one byte over the cap")
-            << "regular" << true << qsizetype(Cap + 1) << "failure";
-        QTest::newRow("huge sparse file")
-            << "huge sparse file" << true << qsizetype(0) << "failure";
-        QTest::newRow("missing") << "missing" << true << qsizetype(0) << "absent";
-        QTest::newRow("FIFO") << "fifo" << true << qsizetype(0) << "absent";
-        QTest::newRow("folder") << "folder" << true << qsizetype(0) << "absent";
-        QTest::newRow("socket") << "socket" << true << qsizetype(0) << "absent";
-        QTest::newRow("dangling link") << "dangling link" << true << qsizetype(0) << "absent";
-        QTest::newRow("loop of links") << "link loop" << true << qsizetype(0) << "absent";
-        QTest::newRow("link to /dev/zero")
-            << "link to /dev/zero" << true << qsizetype(0) << "absent";
-        QTest::newRow("link to a FIFO") << "link to a fifo" << true << qsizetype(0) << "absent";
-        QTest::newRow("link to a file, followed")
-            << "link to a regular file" << true << qsizetype(100) << "bytes";
-        QTest::newRow("link to a file, refused")
-            << "link to a regular file" << false << qsizetype(100) << "absent";
-        QTest::newRow("no permission") << "unreadable" << true << qsizetype(10) << "failure";
+        QTest::newRow("regular file") << "regular" << qsizetype(70000) << "bytes";
+        QTest::newRow("empty file") << "regular" << qsizetype(0) << "bytes";
+        QTest::newRow("exactly at the cap") << "regular" << qsizetype(Cap) << "bytes";
+        QTest::newRow("one byte over the cap") << "regular" << qsizetype(Cap + 1) << "failure";
+        QTest::newRow("huge sparse file") << "huge sparse file" << qsizetype(0) << "failure";
+        QTest::newRow("missing") << "missing" << qsizetype(0) << "absent";
+        QTest::newRow("FIFO") << "fifo" << qsizetype(0) << "absent";
+        QTest::newRow("folder") << "folder" << qsizetype(0) << "absent";
+        QTest::newRow("socket") << "socket" << qsizetype(0) << "absent";
+        QTest::newRow("dangling link") << "dangling link" << qsizetype(0) << "absent";
+        QTest::newRow("loop of links") << "link loop" << qsizetype(0) << "absent";
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero" << qsizetype(0) << "absent";
+        QTest::newRow("link to a FIFO") << "link to a fifo" << qsizetype(0) << "absent";
+        QTest::newRow("link to a file") << "link to a regular file" << qsizetype(100) << "bytes";
+        QTest::newRow("no permission") << "unreadable" << qsizetype(10) << "failure";
     }
     void readOptionalFile() {
         QFETCH(QString, kind);
-        QFETCH(bool, follow);
         QFETCH(qsizetype, size);
         QFETCH(QString, expected);
         if (kind == QLatin1String("unreadable") && ::geteuid() == 0)
@@ -273,8 +238,7 @@ private slots:
         QVERIFY(makeEntry(kind, path, *dir_, content));
 
         const QByteArray result = inChild([&] {
-            const std::optional<QByteArray> read = platform::readOptionalFile(
-                path, Cap, follow ? platform::FinalLink::Follow : platform::FinalLink::Refuse);
+            const std::optional<QByteArray> read = platform::readOptionalFile(path, Cap);
             return read ? "bytes:" + *read : QByteArray("absent");
         });
         if (expected == QLatin1String("bytes")) {
@@ -684,8 +648,7 @@ private slots:
         QFETCH(bool, unnamed);
         platform::testing::setUnnamedTemporaryFiles(unnamed);
         const QDir dir(dir_->path());
-        const QStringList removed = {QStringLiteral(".~qv0123abcd"),
-                                     QStringLiteral(".Risk.pot.0123abcd.part")};
+        const QStringList removed = {QStringLiteral(".~qv0123abcd")};
         QStringList kept = {QStringLiteral(".~qv0123abce"), // in use by a running write
                             QStringLiteral(".~qv0123abcf"), // FIFO
                             QStringLiteral(".~qv0123abd0"), // folder

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the desktop, the dialogs and the skin component, recording what the program asks
+// Stand-ins for the desktop, the dialogs and the skin, recording what the program asks
 // of them and answering from presets.
 
 #include "app/Appearance.h"
@@ -77,20 +77,7 @@ public:
 class RecordingSkin : public Skin {
 public:
     QStringList calls;
-    int options = 0x10;
     void load(const QString& path) override { calls << QStringLiteral("load(%1)").arg(path); }
-    int applyOptions() const override {
-        const_cast<RecordingSkin*>(this)->calls << QStringLiteral("applyOptions?");
-        return options;
-    }
-    void setApplyOptions(int o) override {
-        options = o;
-        calls << QStringLiteral("applyOptions=%1").arg(o);
-    }
-    void setAutoApplyNewWindows(bool on) override {
-        calls << QStringLiteral("AutoApplyNewWindows=%1").arg(on);
-    }
-    void setEnabled(bool on) override { calls << QStringLiteral("Enabled=%1").arg(on); }
     void applyTo(QWidget* w) override {
         calls << QStringLiteral("applyTo(%1)").arg(w->objectName());
     }

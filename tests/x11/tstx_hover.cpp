@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
+#include <algorithm>
 
 namespace {
 
@@ -43,11 +44,22 @@ class HoverOnX11 : public QObject {
         return c;
     }
 
-    // Moves the real pointer to the middle of w and lets the window react.
+    // Moves the real pointer to the middle of w (or to at) and waits until the window has seen it
+    // arrive: the widget there and its ancestors are under the mouse, no other widget is.
     void moveTo(QWidget* w, QPoint at = {}) {
-        const QPoint local = at.isNull() ? w->rect().center() : at;
-        QCursor::setPos(w->mapToGlobal(local));
-        QTest::qWait(150);
+        const QPoint global = w->mapToGlobal(at.isNull() ? w->rect().center() : at);
+        QCursor::setPos(global);
+        QWidget* window = w->window();
+        QWidget* leaf = QApplication::widgetAt(global);
+        QVERIFY(leaf && leaf->window() == window);
+        const auto seen = [&] {
+            const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+            return window->underMouse() &&
+                   std::all_of(widgets.cbegin(), widgets.cend(), [&](QWidget* c) {
+                       return c->underMouse() == (c == leaf || c->isAncestorOf(leaf));
+                   });
+        };
+        QTRY_VERIFY(seen());
     }
 
     // The shipped hand: 32 pixels with the hotspot at (11, 1), or on a screen of pixel ratio 2
@@ -89,11 +101,12 @@ private slots:
         // A strip of bare window between the Help button and the list.
         const QPoint background(form.width() / 2, 38);
         moveTo(&form, background);
-        QVERIFY(!isHand(shownCursor()));
+        QTRY_VERIFY(!isHand(shownCursor()));
 
         for (QPushButton* button : {form.createButton(), form.helpButton(), form.browseButton()}) {
             moveTo(&form, background);
             moveTo(button);
+            QTRY_VERIFY(isHand(shownCursor()));
             const ShownCursor c = shownCursor();
             QVERIFY2(isHand(c), qPrintable(QStringLiteral("%1: %2x%3 at %4,%5")
                                                .arg(button->objectName())
@@ -113,19 +126,19 @@ private slots:
         };
         for (const auto& [widget, at] : others) {
             moveTo(form.createButton());
+            QTRY_VERIFY(isHand(shownCursor()));
             moveTo(widget, at);
-            QVERIFY2(!isHand(shownCursor()), qPrintable(widget->objectName()));
+            QTRY_VERIFY2(!isHand(shownCursor()), qPrintable(widget->objectName()));
         }
 
         // While the busy pointer shows, no movement replaces it.
         form.showBusyPointer(true);
         moveTo(form.createButton());
-        QTest::qWait(50);
         QVERIFY(!isHand(shownCursor()));
         moveTo(&form, background);
         form.showBusyPointer(false);
         moveTo(form.helpButton());
-        QVERIFY(isHand(shownCursor()));
+        QTRY_VERIFY(isHand(shownCursor()));
     }
 };
 

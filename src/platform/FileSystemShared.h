@@ -1,0 +1,38 @@
+#pragma once
+
+// What the file-system implementations of the two systems have in common (FileSystem.cpp);
+// included by them alone.
+
+#include "platform/FileSystem.h"
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace platform::shared {
+
+// A long write calls the caller back between chunks of this size.
+inline constexpr qint64 ChunkBytes = qint64(8) << 20;
+// Temporary names are ".~qv" and random hex digits: enough of them for 20 bits, at most as long
+// as the final name where that is longer.
+inline constexpr qsizetype ShortestTemporaryName = 9;
+inline constexpr qsizetype LongestTemporaryName = 24;
+
+// Throws a Failure "<what> <path in native separators>: <reason>".
+[[noreturn]] void failAt(const QString& what, const QString& path, const QString& reason);
+
+// Runs the tests' hook, if one is set, at a step of a write.
+void reached(testing::WriteStep step);
+
+// A temporary name of this program's of the given length, with a random part.
+QString randomTemporaryName(qsizetype length);
+bool isTemporaryName(const QString& name);
+
+// Reads a file to its end through readChunk, which fills the buffer it is given and returns how
+// many bytes it put there, 0 at the end, and throws when the read fails. sizeSeen, the size the
+// file reported, only sizes the buffer: it may be stale, and some files report 0. Throws a Failure
+// naming path with tooLarge (the system's text for a file too large) when the file holds more than
+// maxBytes.
+QByteArray readWhole(const QString& path, qint64 maxBytes, qint64 sizeSeen, const QString& tooLarge,
+                     const std::function<qint64(char* buffer, qint64 size)>& readChunk);
+
+} // namespace platform::shared

@@ -362,6 +362,7 @@ void MainWindow::runStartUp() {
     // The first preview is decoded meanwhile too, on the other core; the list step then finds it
     // in the store's cache, and a failure is met again, and reported, in that step.
     const TemplateStore& store = services_.store;
+    platform::prepareImageReadingOnOtherThreads();
     BackgroundTask firstPreview([&store, ratio = previewRatio()] {
         try {
             if (store.count() > 0)

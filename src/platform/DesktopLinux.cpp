@@ -236,6 +236,8 @@ bool cursorHotspotInPicturePixels() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+void prepareImageReadingOnOtherThreads() {}
+
 std::unique_ptr<Desktop> makeSystemDesktop() {
     return std::make_unique<LinuxDesktop>();
 }

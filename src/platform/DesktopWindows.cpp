@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QWidget>
 #include <objbase.h>
 #include <shellapi.h>
@@ -106,6 +107,10 @@ bool windowSystemReachable(const QStringList&) {
 
 bool cursorHotspotInPicturePixels() {
     return false;
+}
+
+void prepareImageReadingOnOtherThreads() {
+    (void)QImageReader::supportedImageFormats();
 }
 
 std::unique_ptr<Desktop> makeSystemDesktop() {

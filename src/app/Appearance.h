@@ -24,12 +24,3 @@ public:
 private:
     QString styleSheet_;
 };
-
-// True when an optional file is there: a regular file, found without opening it. A folder, FIFO,
-// device, socket or link to nothing counts as absent.
-bool optionalFilePresent(const QString& path);
-
-// Loads a Windows cursor file (.cur, or an .ico) with the hotspot it gives, taking of the sizes it
-// holds the one that suits the screen's pixel ratio. The file is read only when it is a regular
-// file of a sensible size. Throws Failure when the file holds no valid cursor or cannot be read.
-QCursor loadCursorFile(const QString& path, qreal devicePixelRatio = 1.0);

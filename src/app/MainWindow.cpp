@@ -2,6 +2,8 @@
 
 #include "app/Accessibility.h"
 #include "app/Appearance.h"
+#include "app/CursorFile.h"
+#include "app/OptionalFile.h"
 #include "app/ErrorReporting.h"
 #include "app/ReturnKeyActivates.h"
 #include "app/ScreenFit.h"
@@ -35,16 +37,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
-
-// The icons are linked in from a static library, where nothing else would pull their resource in.
-// Outside any namespace, as the resource's initialiser is declared where this is used.
-static void registerApplicationIcons() {
-    static const bool done = [] {
-        Q_INIT_RESOURCE(icons);
-        return true;
-    }();
-    (void)done;
-}
 
 namespace {
 
@@ -115,7 +107,6 @@ private:
 // (tools/icons/build writes them beside the PNGs): before the first paint no image decoder is
 // looked for or run.
 QIcon startIcon() {
-    registerApplicationIcons();
     QIcon icon;
     for (int size : {32, 48}) {
         const QByteArray pixels =
@@ -130,7 +121,6 @@ QIcon startIcon() {
 }
 
 QIcon applicationIcon(std::initializer_list<int> sizes) {
-    registerApplicationIcons();
     QIcon icon;
     for (int size : sizes)
         icon.addFile(QStringLiteral(":/icons/quorvane-%1.png").arg(size), QSize(size, size));

@@ -6,22 +6,11 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-// The translations are linked in from a static library, where nothing else would pull their
-// resource in. Outside any namespace, as the resource's initialiser is declared where this is used.
-static void registerTranslations() {
-    static const bool done = [] {
-        Q_INIT_RESOURCE(translations);
-        return true;
-    }();
-    (void)done;
-}
-
 namespace {
 const QString EmbeddedFolder = QStringLiteral(":/i18n");
 }
 
 QStringList translatedLanguages() {
-    registerTranslations();
     QStringList languages;
     QDirIterator it(EmbeddedFolder, {QStringLiteral("quorvane_*.qm")}, QDir::Files);
     while (it.hasNext()) {
@@ -36,7 +25,6 @@ QStringList translatedLanguages() {
 }
 
 QStringList installTranslations(QCoreApplication& application, const QLocale& locale) {
-    registerTranslations();
     QStringList loaded;
     const auto install = [&](const QString& name, const QStringList& folders) {
         for (const QString& folder : folders) {

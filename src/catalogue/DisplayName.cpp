@@ -4,8 +4,8 @@ namespace {
 bool separatesWords(char32_t c) {
     return c == U' ' || c == 0 || (c >= 9 && c <= 13);
 }
-} // namespace
 
+// Each word's first letter in upper case, the others in lower case.
 QString properCase(const QString& text) {
     QString result;
     result.reserve(text.size());
@@ -32,6 +32,8 @@ QString properCase(const QString& text) {
     }
     return result;
 }
+
+} // namespace
 
 QString displayName(const QString& fileName) {
     QString name = properCase(fileName);

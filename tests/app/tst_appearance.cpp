@@ -1,6 +1,7 @@
 // The optional skin and the hand pointer: what start-up does with the two optional files beside
 // the executable, and which pointer each control shows.
 
+#include "app/CursorFile.h"
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"

@@ -5,7 +5,7 @@
 //   bench_create [runs=20] [parent folder=system temp]
 
 #include "catalogue/TemplateStore.h"
-#include "create/FileHelpers.h"
+#include "create/Destination.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>

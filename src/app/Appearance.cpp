@@ -1,7 +1,7 @@
 #include "app/Appearance.h"
 
-#include "app/OptionalFile.h"
 #include "common/Failure.h"
+#include "control/OptionalFile.h"
 #include "platform/FileSystem.h"
 #include <QCoreApplication>
 #include <QWidget>
@@ -22,12 +22,4 @@ void StyleSheetSkin::applyTo(QWidget* window) {
     // dialogs too, where they could not be read. The dialogs are not children of the window
     // (platform::QtDialogs), so nothing of it cascades there.
     window->setStyleSheet(styleSheet_);
-}
-
-bool optionalFilePresent(const QString& path) {
-    try {
-        return platform::pathKind(path) == platform::PathKind::RegularFile;
-    } catch (const Failure&) {
-        return false;
-    }
 }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "catalogue/DisplayName.h"
+#include "catalogue/TemplateCatalogue.h"
 #include "catalogue/TemplateStore.h"
 #include "common/Config.h"
 #include "common/StepRunner.h"
@@ -73,13 +74,14 @@ int createTemplate(const CommandLineServices& services, int index, const QString
     const QString folder = QDir::toNativeSeparators(QDir::current().absoluteFilePath(folderText));
     StreamReporter reporter(err);
     QStringList told;
-    CreateCommand command(CreateCommand::Services{services.store, services.desktop, reporter,
+    TemplateCatalogue catalogue(services.store);
+    catalogue.addAll();
+    CreateCommand command(CreateCommand::Services{catalogue, services.desktop, reporter,
                                                   [&](const QString& text) { told << text; },
                                                   services.tempFolder, nullptr, nullptr});
     // The same command as the window's create button; the file is opened here, so that a failure
     // to open it reaches the exit code.
-    const CreateCommand::Result result =
-        command.run(CreateRequest{services.store.count(), index, folder, false});
+    const CreateCommand::Result result = command.run(CreateRequest{index, folder, false});
     for (const QString& text : told)
         err << programName() << ": "
             << (result.folderMissing ? folder + QStringLiteral(": ") : QString()) << text << "\n";

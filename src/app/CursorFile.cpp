@@ -1,7 +1,7 @@
 #include "app/CursorFile.h"
 
-#include "app/OptionalFile.h"
 #include "common/Failure.h"
+#include "control/OptionalFile.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include <QBuffer>

@@ -16,7 +16,9 @@ QString errorDialogText(const QString& description, const QString& procedureLoca
 // Shows each failure in its own modal error dialog.
 class ErrorDialog final : public ErrorReporter {
 public:
-    ErrorDialog(platform::Dialogs& dialogs, QWidget* owner);
+    explicit ErrorDialog(platform::Dialogs& dialogs, QWidget* owner = nullptr);
+    // The window the dialogs are shown over, once there is one.
+    void setOwner(QWidget* owner) { owner_ = owner; }
     void report(const QString& description, const QString& location, int label) override;
 
 private:

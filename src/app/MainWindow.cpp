@@ -3,25 +3,15 @@
 #include "app/Accessibility.h"
 #include "app/Appearance.h"
 #include "app/CursorFile.h"
-#include "app/OptionalFile.h"
 #include "app/ErrorReporting.h"
 #include "app/ReturnKeyActivates.h"
 #include "app/ScreenFit.h"
 #include "app/ThumbnailView.h"
-#include "catalogue/DisplayName.h"
-#include "catalogue/TemplateStore.h"
 #include "common/Failure.h"
-#include "common/StepRunner.h"
 #include "common/Texts.h"
-#include "create/FileHelpers.h"
-#include "folder/FolderBrowser.h"
-#include "folder/OutputFolder.h"
-#include "folder/Settings.h"
-#include "platform/Desktop.h"
-#include "platform/Dialogs.h"
+#include "control/OptionalFile.h"
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -33,9 +23,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 
 namespace {
@@ -83,26 +72,6 @@ void describe(QWidget* w, const QString& name, const QString& description) {
     w->setAccessibleDescription(description);
 }
 
-// Runs a task on a thread of its own from the moment it is made, and waits for it when it goes,
-// whatever happens in between: Qt ends the program when a running QThread is destroyed. A QThread,
-// not a plain thread: the tasks use Qt objects, and Qt adopts a plain thread that does, whose
-// clean-up on Windows can crash when it ends. What the task writes is the caller's to read after
-// wait().
-class BackgroundTask {
-public:
-    explicit BackgroundTask(std::function<void()> task)
-        : thread_(QThread::create(std::move(task))) {
-        thread_->start();
-    }
-    BackgroundTask(const BackgroundTask&) = delete;
-    BackgroundTask& operator=(const BackgroundTask&) = delete;
-    ~BackgroundTask() { wait(); }
-    void wait() { thread_->wait(); }
-
-private:
-    std::unique_ptr<QThread> thread_;
-};
-
 // The 32 and 48 pixel icons a window manager takes at the start, from their raw pixels
 // (tools/icons/build writes them beside the PNGs): before the first paint no image decoder is
 // looked for or run.
@@ -129,21 +98,16 @@ QIcon applicationIcon(std::initializer_list<int> sizes) {
 
 } // namespace
 
-MainWindow::MainWindow(Services services, QWidget* parent)
+MainWindow::MainWindow(SampleCreator& creator, Skin& skin, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , services_(std::move(services))
-    , errorDialog_(std::make_unique<ErrorDialog>(services_.dialogs, this))
-    , createCommand_(CreateCommand::Services{
-          services_.store, services_.desktop, *errorDialog_,
-          [this](const QString& text) {
-              services_.dialogs.message(this, text, MessageCaption, platform::MessageIcon::None);
-          },
-          services_.tempFolder, [this](bool busy) { showBusyPointer(busy); }, this}) {
+    , creator_(creator)
+    , skin_(skin) {
     setObjectName(QStringLiteral("MainWindow"));
     installAccessibleRoles();
     buildControls();
+    creator_.attach(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -200,7 +164,8 @@ void MainWindow::buildControls() {
     describe(createButton_, tr("Start Creating Sample Presentation"),
              tr("Writes the selected template into the destination folder and opens it"));
 
-    templateList_ = new QTreeWidget(this);
+    templateList_ = new QTreeView(this);
+    templateList_->setModel(&creator_.catalogue());
     templateList_->setObjectName(QStringLiteral("templateList"));
     templateList_->setGeometry(twipsRect(120, 630, 8280, 1815));
     templateList_->setFont(arial(9));
@@ -220,15 +185,23 @@ void MainWindow::buildControls() {
 
     setTabOrderAsLaidOut();
 
-    connect(createButton_, &QPushButton::clicked, this, &MainWindow::createPresentation);
-    connect(helpButton_, &QPushButton::clicked, this, &MainWindow::showHelp);
-    connect(browseButton_, &QPushButton::clicked, this, &MainWindow::browseForFolder);
-    connect(folderEdit_, &QLineEdit::textChanged, this, &MainWindow::storeFolderText);
-    connect(templateList_, &QTreeWidget::itemClicked, this, &MainWindow::showSelectedPreview);
+    SampleCreator* creator = &creator_;
+    connect(createButton_, &QPushButton::clicked, creator, &SampleCreator::createPresentation);
+    connect(helpButton_, &QPushButton::clicked, creator, &SampleCreator::showHelp);
+    connect(browseButton_, &QPushButton::clicked, creator, &SampleCreator::browseForFolder);
+    connect(folderEdit_, &QLineEdit::textChanged, creator, &SampleCreator::setFolderText);
     // The preview follows the selection also when it moves by keyboard, so that the create
     // command always writes the template being shown.
-    connect(templateList_, &QTreeWidget::itemSelectionChanged, this,
-            &MainWindow::showSelectedPreview);
+    const auto selectClickedRow = [creator](const QModelIndex& index) {
+        creator->selectRow(index.row());
+    };
+    connect(templateList_, &QTreeView::clicked, creator, selectClickedRow);
+    connect(templateList_->selectionModel(), &QItemSelectionModel::selectionChanged, creator,
+            [this, creator] {
+                const QModelIndexList rows = templateList_->selectionModel()->selectedRows();
+                if (!rows.isEmpty())
+                    creator->selectRow(rows.constFirst().row());
+            });
     // Once filled the list keeps a selected row: whatever takes the selection away (ctrl+click on
     // the selected row, a click beside the column, ctrl+space) selects the row it took it from
     // again, so the create writes the template the preview shows.
@@ -246,10 +219,11 @@ void MainWindow::buildControls() {
     for (QPushButton* button : {helpButton_, browseButton_, createButton_})
         returnKey->watch(button);
     returnKey->watch(templateList_);
-    connect(returnKey, &ReturnKeyActivates::rowActivated, this, &MainWindow::createPresentation);
-    connect(templateList_, &QTreeWidget::itemDoubleClicked, this, &MainWindow::createPresentation);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            &MainWindow::showHelp);
+    connect(returnKey, &ReturnKeyActivates::rowActivated, creator,
+            &SampleCreator::createPresentation);
+    connect(templateList_, &QTreeView::doubleClicked, creator, &SampleCreator::createPresentation);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, creator,
+            &SampleCreator::showHelp);
     // Not every platform has a key for quitting; Ctrl+Q is the common one.
     const QKeySequence quit =
         QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -329,7 +303,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         // Moved to a screen of another pixel density, the preview takes the picture that one
         // wants.
         if (const QWindow* handle = windowHandle())
-            connect(handle, &QWindow::screenChanged, this, &MainWindow::showSelectedPreview);
+            connect(handle, &QWindow::screenChanged, &creator_,
+                    &SampleCreator::showSelectedPreview);
     }
     QWidget::showEvent(event);
 }
@@ -337,41 +312,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 // Start-up ----------------------------------------------------------------------------------
 
 void MainWindow::runStartUp() {
-    // The probe for a presentation application asks the desktop's type registry, which takes a
-    // while; it runs while the window is built and is awaited before the window is shown.
-    platform::Desktop& desktop = services_.desktop;
-    bool available = false;
-    BackgroundTask probe([&desktop, &available] {
-        try {
-            available = desktop.presentationApplicationAvailable();
-        } catch (...) {
-            // Whatever goes wrong in the probe means the same as no application.
-        }
-    });
-
-    // The first preview is decoded meanwhile too, on the other core; the list step then finds it
-    // in the store's cache, and a failure is met again, and reported, in that step.
-    const TemplateStore& store = services_.store;
-    platform::prepareImageReadingOnOtherThreads();
-    BackgroundTask firstPreview([&store, ratio = previewRatio()] {
-        try {
-            if (store.count() > 0)
-                store.thumbnail(1, ratio);
-        } catch (...) {
-        }
-    });
-
-    StepRunner steps(ErrorLocation::StartUp, *errorDialog_);
-    steps.run(100, [&] { applySkin(); });
-    steps.run(104, [&] { setWindowTitle(ProductName); });
-    steps.run(104, [&] { setWindowIcon(startIcon()); });
-    loadHandCursor(steps);
-    steps.run(110, [&] { openHomePageAtRandom(services_.desktop, services_.draw); });
-    firstPreview.wait();
-    fillTemplateList(steps);
-    steps.run(142, [&] { fillFolderField(); });
-    probe.wait();
-    steps.run(144, [&] { checkPresentationApplication(available); });
+    ended_ = !creator_.startUp();
 }
 
 bool MainWindow::start() {
@@ -382,28 +323,16 @@ bool MainWindow::start() {
     return true;
 }
 
-void MainWindow::checkPresentationApplication(bool available) {
-    if (available)
-        return;
-    services_.dialogs.message(this, noPresentationApplicationText(), MessageCaption,
-                              platform::MessageIcon::None);
-    ended_ = true;
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Nothing to save: every setting is stored as it changes.
-    createCommand_.cancel();
+    creator_.close();
     event->accept();
     QCoreApplication::exit(0);
 }
 
-// Appearance ---------------------------------------------------------------------------------
+// What the creator shows ---------------------------------------------------------------------
 
-void MainWindow::applySkin() {
-    const QString skinFile = services_.applicationFolder + QDir::separator() + QStringLiteral("x") +
-                             QDir::separator() + QStringLiteral("o.cjs");
-    if (!optionalFilePresent(skinFile))
-        return;
+void MainWindow::applySkin(const QString& skinFile) {
     // The button face comes with the scheme's text for it, so a dark scheme's stays readable.
     const QPalette desktop = QApplication::palette();
     const QColor buttonFace = desktop.color(QPalette::Button);
@@ -422,130 +351,52 @@ void MainWindow::applySkin() {
     // The field inside keeps its white box with dark text.
     folderEdit_->setPalette(designedPalette(desktop));
 
-    services_.skin.load(skinFile);
-    services_.skin.applyTo(this);
+    skin_.load(skinFile);
+    skin_.applyTo(this);
 }
 
-void MainWindow::loadHandCursor(StepRunner& steps) {
-    const QString cursorFile =
-        services_.applicationFolder + QDir::separator() + QStringLiteral("HAND-M.CUR");
-    if (!steps.test(106, [&] { return optionalFilePresent(cursorFile); }))
-        return;
-    steps.run(108, [&] {
-        handCursor_ = loadCursorFile(cursorFile, devicePixelRatioF());
-        handCursorFromFile_ = true;
-        for (QPushButton* button : {createButton_, helpButton_, browseButton_})
-            button->setCursor(handCursor_);
-    });
+void MainWindow::setCaption(const QString& caption) {
+    setWindowTitle(caption);
 }
 
-// Catalogue ----------------------------------------------------------------------------------
+void MainWindow::setStartIcon() {
+    setWindowIcon(startIcon());
+}
 
-void MainWindow::fillTemplateList(StepRunner& steps) {
-    const TemplateStore& store = services_.store;
-    steps.run(128, [&] { templateList_->setHeaderLabels({tr("Presentations")}); });
-    steps.run(130, [&] { templateList_->setColumnWidth(0, twips(7000)); });
-    int count = 0;
-    steps.run(132, [&] { count = store.count(); });
-    for (int k = 1; k <= count; ++k) {
-        steps.run(134, [&] {
-            auto* row = new QTreeWidgetItem(QStringList{displayName(store.fileName(k))});
-            row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-            templateList_->addTopLevelItem(row);
-        });
-    }
-    if (steps.test(138, [&] { return templateList_->topLevelItemCount() > 0; }))
-        steps.run(140, [&] {
-            preview_->setPicture(store.thumbnail(1, previewRatio()));
-            namePreview(1);
-        });
-    // Row 1 starts selected, matching the preview, so a create right away writes what is shown.
-    if (QTreeWidgetItem* first = templateList_->topLevelItem(0)) {
-        const QSignalBlocker quiet(templateList_);
-        templateList_->setCurrentItem(first);
-    }
+void MainWindow::setHandCursor(const QString& cursorFile) {
+    handCursor_ = loadCursorFile(cursorFile, devicePixelRatioF());
+    handCursorFromFile_ = true;
+    for (QPushButton* button : {createButton_, helpButton_, browseButton_})
+        button->setCursor(handCursor_);
+}
+
+void MainWindow::setListHeader() {
+    creator_.catalogue().setHeader(tr("Presentations"));
+}
+
+void MainWindow::fitListColumn() {
+    templateList_->setColumnWidth(0, twips(7000));
 }
 
 qreal MainWindow::previewRatio() const {
     return preview_->devicePixelRatioF();
 }
 
-// A screen reader says which template the preview shows. A name the store cannot give is no
-// failure of the preview's: it keeps a plain name.
-void MainWindow::namePreview(int k) {
-    QString name = tr("Preview");
-    try {
-        name = tr("Preview of %1").arg(displayName(services_.store.fileName(k)));
-    } catch (const Failure&) {
-    }
-    preview_->setAccessibleName(name);
+// A screen reader says which template the preview shows; one the store cannot name keeps a plain
+// name.
+void MainWindow::showPreview(const QImage& picture, const QString& displayName) {
+    preview_->setPicture(picture);
+    preview_->setAccessibleName(displayName.isEmpty() ? tr("Preview")
+                                                      : tr("Preview of %1").arg(displayName));
 }
 
-std::optional<int> MainWindow::selectedPosition() const {
-    const QList<QTreeWidgetItem*> selected = templateList_->selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
-    return templateList_->indexOfTopLevelItem(selected.first()) + 1;
+void MainWindow::selectRow(int row) {
+    templateList_->setCurrentIndex(creator_.catalogue().index(row));
 }
 
-void MainWindow::showSelectedPreview() {
-    if (templateList_->topLevelItemCount() <= 0)
-        return;
-    // With the selection cleared by the user the preview stays as it is.
-    const std::optional<int> k = selectedPosition();
-    if (!k)
-        return;
-    try {
-        preview_->setPicture(services_.store.thumbnail(*k, previewRatio()));
-        namePreview(*k);
-    } catch (const Failure&) {
-        // A picture that cannot be decoded leaves the previous one; the create still works.
-    }
+void MainWindow::setFolderText(const QString& text) {
+    folderEdit_->setText(text);
 }
-
-// Output folder ------------------------------------------------------------------------------
-
-void MainWindow::fillFolderField() {
-    const QString defaultFolder = defaultOutputFolder(services_.desktop);
-    const Settings settings;
-    if (!settings.usable())
-        tellSettingsTrouble(settingsUnreadableText());
-    folderEdit_->setText(settings.outputFolder(defaultFolder));
-}
-
-void MainWindow::storeFolderText() {
-    try {
-        Settings().setOutputFolder(folderEdit_->text());
-    } catch (const Failure&) {
-        // Once per run: the next keystroke would only fail the same way.
-        tellSettingsTrouble(outputFolderNotStoredText());
-    }
-}
-
-void MainWindow::tellSettingsTrouble(const QString& text) {
-    if (settingsTroubleTold_)
-        return;
-    settingsTroubleTold_ = true;
-    const QString file = QDir::toNativeSeparators(Settings().filePath());
-    services_.dialogs.message(this, text.arg(file), MessageCaption, platform::MessageIcon::None);
-}
-
-void MainWindow::browseForFolder() {
-    StepRunner steps(ErrorLocation::BrowseForFolder, *errorDialog_);
-    chooseOutputFolder(steps, services_.dialogs, this, folderEdit_->text(),
-                       [this](const QString& text) { folderEdit_->setText(text); });
-}
-
-// Help ---------------------------------------------------------------------------------------
-
-void MainWindow::showHelp() {
-    StepRunner steps(ErrorLocation::Help, *errorDialog_);
-    steps.run(100, [&] {
-        services_.dialogs.message(this, helpText(), MessageCaption, platform::MessageIcon::None);
-    });
-}
-
-// Create -------------------------------------------------------------------------------------
 
 void MainWindow::showBusyPointer(bool busy) {
     if (busy == busy_)
@@ -571,9 +422,4 @@ void MainWindow::showBusyPointer(bool busy) {
         ownPointers_.clear();
         unsetCursor();
     }
-}
-
-void MainWindow::createPresentation() {
-    createCommand_.run(CreateRequest{templateList_->topLevelItemCount(), selectedPosition(),
-                                     folderEdit_->text(), true});
 }

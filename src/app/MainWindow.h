@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/HomePage.h"
-#include "create/CreateCommand.h"
+#include "control/SampleCreator.h"
 #include <QCursor>
 #include <QList>
 #include <QMargins>
@@ -12,38 +11,21 @@
 #include <memory>
 #include <optional>
 
-class ErrorDialog;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class QTreeWidget;
+class QTreeView;
 class Skin;
-class StepRunner;
-class TemplateStore;
 class ThumbnailView;
-namespace platform {
-class Desktop;
-class Dialogs;
-} // namespace platform
 
 // The program's only window: the template list with its preview, the destination folder, and the
-// buttons that create a presentation, browse for a folder and show help.
-class MainWindow : public QWidget {
+// buttons that create a presentation, browse for a folder and show help. It shows what the
+// creator says and hands it what the user does; the work is the creator's.
+class MainWindow : public QWidget, private SampleCreatorView {
     Q_OBJECT
 public:
-    // What the window needs from outside; tests hand in recorders and fixtures.
-    struct Services {
-        platform::Desktop& desktop;
-        platform::Dialogs& dialogs;
-        const TemplateStore& store;
-        Skin& skin;
-        RandomDraw draw;
-        QString applicationFolder;                          // folder of the executable
-        std::function<std::optional<QString>()> tempFolder; // the TEMP variable, if set
-    };
-
-    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    MainWindow(SampleCreator& creator, Skin& skin, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start-up sequence; afterwards ended() says whether the program must end unshown.
@@ -53,14 +35,13 @@ public:
     // the program goes on to wait for events.
     bool start();
 
-    bool isCreating() const { return createCommand_.isRunning(); }
     // The hourglass over this window (never over its dialogs) while a create runs.
     void showBusyPointer(bool busy);
     // The pointer the push buttons show: the hand cursor file's, or Qt's pointing hand.
     QCursor handCursor() const { return handCursor_; }
     bool handCursorFromFile() const { return handCursorFromFile_; }
 
-    QTreeWidget* templateList() const { return templateList_; }
+    QTreeView* templateList() const { return templateList_; }
     ThumbnailView* preview() const { return preview_; }
     QGroupBox* folderFrame() const { return folderFrame_; }
     QLineEdit* folderEdit() const { return folderEdit_; }
@@ -70,13 +51,6 @@ public:
     // Holds the controls when the screen is too small for the window, else null.
     QScrollArea* scrollArea() const { return scrollArea_; }
 
-public slots:
-    void createPresentation();
-    void showHelp();
-    void browseForFolder();
-    void showSelectedPreview();
-    void storeFolderText();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -85,29 +59,31 @@ private:
     void buildControls();
     void setTabOrderAsLaidOut();
     void fitToScreen();
-    void namePreview(int k);
-    void applySkin();
-    void loadHandCursor(StepRunner& steps);
-    void fillTemplateList(StepRunner& steps);
-    void fillFolderField();
-    // A plain message naming the settings file, shown once per run whatever goes wrong next.
-    void tellSettingsTrouble(const QString& text);
-    void checkPresentationApplication(bool available);
-    std::optional<int> selectedPosition() const;
-    qreal previewRatio() const;
 
-    Services services_;
-    std::unique_ptr<ErrorDialog> errorDialog_;
-    CreateCommand createCommand_;
+    // What the creator asks of the window.
+    QWidget* window() override { return this; }
+    void applySkin(const QString& skinFile) override;
+    void setCaption(const QString& caption) override;
+    void setStartIcon() override;
+    void setHandCursor(const QString& cursorFile) override;
+    void setListHeader() override;
+    void fitListColumn() override;
+    qreal previewRatio() const override;
+    void showPreview(const QImage& picture, const QString& displayName) override;
+    void selectRow(int row) override;
+    void setFolderText(const QString& text) override;
+    void showBusy(bool busy) override { showBusyPointer(busy); }
+
+    SampleCreator& creator_;
+    Skin& skin_;
     bool ended_ = false;
     bool centred_ = false;
     QCursor handCursor_{Qt::PointingHandCursor};
     bool handCursorFromFile_ = false;
-    bool settingsTroubleTold_ = false;
     bool busy_ = false;
     QList<QPair<QPointer<QWidget>, QCursor>> ownPointers_;
 
-    QTreeWidget* templateList_ = nullptr;
+    QTreeView* templateList_ = nullptr;
     ThumbnailView* preview_ = nullptr;
     QGroupBox* folderFrame_ = nullptr;
     QLineEdit* folderEdit_ = nullptr;

@@ -1,8 +1,8 @@
 #include "app/ReturnKeyActivates.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QTreeWidget>
 
 ReturnKeyActivates::ReturnKeyActivates(QObject* parent)
     : QObject(parent) {}
@@ -13,7 +13,7 @@ void ReturnKeyActivates::watch(QAbstractButton* button) {
     button->installEventFilter(this);
 }
 
-void ReturnKeyActivates::watch(QTreeWidget* list) {
+void ReturnKeyActivates::watch(QAbstractItemView* list) {
     list->installEventFilter(this);
 }
 
@@ -30,8 +30,8 @@ bool ReturnKeyActivates::eventFilter(QObject* watched, QEvent* event) {
         button->animateClick();
         return true;
     }
-    if (auto* list = qobject_cast<QTreeWidget*>(watched)) {
-        if (!list->currentItem())
+    if (auto* list = qobject_cast<QAbstractItemView*>(watched)) {
+        if (!list->currentIndex().isValid())
             return false;
         emit rowActivated();
         return true;

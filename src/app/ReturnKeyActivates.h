@@ -3,7 +3,7 @@
 #include <QObject>
 
 class QAbstractButton;
-class QTreeWidget;
+class QAbstractItemView;
 
 // Return and Enter as desktop programs take them outside dialogs: on a focused push button they
 // press it, on a list they activate its current row. Watches the widgets it is installed on.
@@ -12,7 +12,7 @@ class ReturnKeyActivates : public QObject {
 public:
     explicit ReturnKeyActivates(QObject* parent = nullptr);
     void watch(QAbstractButton* button);
-    void watch(QTreeWidget* list);
+    void watch(QAbstractItemView* list);
 
 signals:
     void rowActivated();

@@ -1,10 +1,13 @@
 #include "app/AppInfo.h"
 #include "app/Appearance.h"
 #include "app/CommandLine.h"
+#include "app/ErrorReporting.h"
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "catalogue/TemplateStore.h"
 #include "common/Texts.h"
+#include "control/SampleCreator.h"
+#include "folder/Settings.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
@@ -76,9 +79,13 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
 
     platform::QtDialogs dialogs;
+    ErrorDialog errorDialog(dialogs);
+    Settings settings;
     StyleSheetSkin skin;
-    MainWindow window(
-        {*desktop, dialogs, store, skin, timeOfDayRandom(), applicationFolder(), tempVariable});
+    SampleCreator creator({*desktop, dialogs, store, settings, errorDialog, timeOfDayRandom(),
+                           applicationFolder(), tempVariable});
+    MainWindow window(creator, skin);
+    errorDialog.setOwner(&window);
     if (!window.start())
         return 0;
     return QApplication::exec();

@@ -1,15 +1,16 @@
 #include "common/StepRunner.h"
 
 #include "common/Failure.h"
+#include <QList>
 
 StepRunner::StepRunner(QString location, ErrorReporter& reporter)
     : location_(std::move(location))
     , reporter_(reporter) {}
 
-bool StepRunner::run(int label, const std::function<void()>& step) {
+bool StepRunner::runLabelled(int label, const std::function<void()>& body) {
     QString description;
     try {
-        step();
+        body();
         return true;
     } catch (const Failure& failure) {
         description = failure.description();
@@ -20,8 +21,12 @@ bool StepRunner::run(int label, const std::function<void()>& step) {
     return false;
 }
 
-bool StepRunner::test(int label, const std::function<bool()>& condition) {
-    bool result = true;
-    run(label, [&] { result = condition(); });
-    return result;
+void DeferredReporter::report(const QString& description, const QString& location, int label) {
+    reports_.append({description, location, label});
+}
+
+void DeferredReporter::forwardTo(ErrorReporter& target) {
+    const QList<Report> reports = std::exchange(reports_, {});
+    for (const Report& r : reports)
+        target.report(r.description, r.location, r.label);
 }

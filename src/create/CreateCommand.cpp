@@ -1,13 +1,13 @@
 #include "create/CreateCommand.h"
 
+#include "catalogue/TemplateCatalogue.h"
 #include "catalogue/TemplateStore.h"
 #include "common/Failure.h"
 #include "common/StepRunner.h"
 #include "common/Texts.h"
-#include "create/FileHelpers.h"
+#include "create/Destination.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
-#include <QCoreApplication>
 
 QString notAFileText(const QString& path) {
     return QStringLiteral("%1 is not a file: a folder or a special file has that name. Please "
@@ -15,41 +15,23 @@ QString notAFileText(const QString& path) {
         .arg(path);
 }
 
-CreateCommand::CreateCommand(Services services)
-    : services_(std::move(services)) {}
-
-namespace {
-
-// Clears the running flag and the busy pointer however the command ends, a cancel included.
-struct RunningGuard {
-    bool& running;
-    bool busy = false;
-    const std::function<void(bool)>& showBusy;
-    void setBusy(bool on) {
-        if (busy != on && showBusy)
-            showBusy(on);
-        busy = on;
-    }
-    ~RunningGuard() {
-        setBusy(false);
-        running = false;
-    }
-};
-
-} // namespace
-
-namespace {
-
-// One run's work on its template: the target is fixed once, before any pending event can change
-// the selection or the folder, and in the folder's real path, since the desktop would resolve a
-// "link/.." by text and open a different file from the one written.
-class Job {
+// One run's work on its template. The target is fixed once, on the starting thread, before the
+// write begins, so that a change of the selection or the folder meanwhile does not redirect it;
+// and in the folder's real path, since the desktop would resolve a "link/.." by text and open a
+// different file from the one written.
+class CreateCommand::Job {
 public:
     Job(const CreateCommand::Services& services, const CreateRequest& request,
-        CreateCommand::Result& result)
+        const std::atomic<bool>& cancelled)
         : services_(services)
         , request_(request)
-        , result_(result) {}
+        , cancelled_(cancelled) {}
+
+    CreateCommand::Result result;
+    // Failures of the steps run on the writer's thread, reported once it is done.
+    DeferredReporter writeFailures;
+    bool fromTempFolder = false;
+    bool busy = false;
 
     bool folderExists() const {
         return isAbsoluteOnDisk(request_.folderText) && isDirectory(request_.folderText);
@@ -60,25 +42,17 @@ public:
             services_.inform(missingFolderText());
     }
 
-    const TemplateRecord& record() { return services_.store.record(target().index); }
+    const TemplateRecord& record() { return store().record(target().index); }
 
-    // The user's own copy in the TEMP folder, written in place of the embedded bytes when it is
-    // there.
-    void writeTempFolderCopyOrEmbedded() {
-        std::optional<platform::SourceFile> copy;
-        if (const std::optional<QString> temp = services_.tempFolder(); temp && !temp->isEmpty())
-            copy = platform::SourceFile::openOwnRegularFile(
-                joinFolderAndFile(*temp, target().fileName));
-        if (!copy)
-            bytes_ = services_.store.templateBytes(target().index);
-        written_ = writeFileIfAbsent(target().path, copy, bytes_.value_or(QByteArray()), repaint);
-    }
-
-    void loadEmbedded() { bytes_ = services_.store.templateBytes(target().index); }
-
-    void writeEmbedded() {
-        if (bytes_)
-            written_ = writeFileIfAbsent(target().path, std::nullopt, *bytes_, repaint);
+    // The file work, on the writer's thread: the steps that read the template and write the file.
+    void write() {
+        StepRunner steps(ErrorLocation::CreatePresentation, writeFailures);
+        if (fromTempFolder) {
+            steps.run(CreateStep::WriteTempFolderCopy, [&] { writeTempFolderCopyOrEmbedded(); });
+        } else {
+            steps.run(CreateStep::LoadEmbedded, [&] { loadEmbedded(); });
+            steps.run(CreateStep::WriteEmbedded, [&] { writeEmbedded(); });
+        }
     }
 
     void tellIfNotAFile() {
@@ -90,7 +64,8 @@ public:
     void open() {
         if (!written_ || *written_ == WriteOutcome::NotAFile || !request_.openAfterWriting)
             return;
-        const QString failure = services_.desktop.openFile(target().path, services_.owner);
+        const QString failure = services_.desktop.openFile(
+            target().path, services_.owner ? services_.owner() : nullptr);
         if (!failure.isEmpty())
             throw Failure(failure);
     }
@@ -104,61 +79,147 @@ private:
         QString path;
     };
 
+    const TemplateStore& store() const { return services_.catalogue.store(); }
+
     const Target& target() {
         if (!target_) {
-            if (!request_.selected)
+            if (!request_.templateIndex)
                 throw Failure::noSelection();
-            const int k = *request_.selected;
-            const QString name = services_.store.fileName(k);
+            const int k = *request_.templateIndex;
+            const QString name = store().fileName(k);
             target_ = Target{k, name, joinFolderAndFile(resolvedFolder(request_.folderText), name)};
-            result_.path = target_->path;
+            result.path = target_->path;
         }
         return *target_;
     }
 
-    // A long copy lets the window repaint; a second create meanwhile is refused by the guard.
-    const platform::BetweenChunks repaint = [] { QCoreApplication::processEvents(); };
+    // The user's own copy in the TEMP folder, written in place of the embedded bytes when it is
+    // there.
+    void writeTempFolderCopyOrEmbedded() {
+        std::optional<platform::SourceFile> copy;
+        if (const std::optional<QString> temp =
+                services_.tempFolder ? services_.tempFolder() : std::nullopt;
+            temp && !temp->isEmpty())
+            copy = platform::SourceFile::openOwnRegularFile(
+                joinFolderAndFile(*temp, target().fileName));
+        if (!copy)
+            bytes_ = store().templateBytes(target().index);
+        written_ =
+            writeFileIfAbsent(target().path, copy, bytes_.value_or(QByteArray()), stopIfCancelled);
+    }
+
+    void loadEmbedded() { bytes_ = store().templateBytes(target().index); }
+
+    void writeEmbedded() {
+        if (bytes_)
+            written_ = writeFileIfAbsent(target().path, std::nullopt, *bytes_, stopIfCancelled);
+    }
+
+    // Between two chunks of a long write: a closing window abandons it, leaving no trace. What
+    // it throws is never shown: a cancelled command reports nothing.
+    const platform::BetweenChunks stopIfCancelled = [this] {
+        if (cancelled_)
+            throw Failure(QString());
+    };
 
     const CreateCommand::Services& services_;
-    const CreateRequest& request_;
-    CreateCommand::Result& result_;
+    const CreateRequest request_;
+    const std::atomic<bool>& cancelled_;
     std::optional<Target> target_;
     std::optional<QByteArray> bytes_;
     std::optional<WriteOutcome> written_;
 };
 
-} // namespace
+CreateCommand::CreateCommand(Services services, QObject* parent)
+    : QObject(parent)
+    , services_(std::move(services)) {}
+
+CreateCommand::~CreateCommand() {
+    cancel();
+    writer_.reset();
+}
+
+void CreateCommand::cancel() {
+    cancelled_ = true;
+}
+
+bool CreateCommand::begin(Job& job) {
+    StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
+    steps.run(CreateStep::MarkRunning, [&] { running_ = true; });
+    cancelled_ = false;
+    if (!steps.test(CreateStep::CheckCatalogueHasTemplates,
+                    [&] { return !services_.catalogue.isEmpty(); }))
+        return false;
+    if (!steps.test(CreateStep::CheckFolderExists, [&] { return job.folderExists(); })) {
+        job.result.folderMissing = true;
+        steps.run(CreateStep::TellFolderMissing, [&] { job.tellFolderMissing(); });
+        return false;
+    }
+    steps.run(CreateStep::ShowBusy, [&] {
+        job.busy = true;
+        if (services_.showBusy)
+            services_.showBusy(true);
+    });
+    job.fromTempFolder = steps.test(CreateStep::CheckTempFolderTemplate,
+                                    [&] { return job.record().fromTempFolder; });
+    return true;
+}
+
+void CreateCommand::finish(Job& job) {
+    if (cancelled_)
+        return;
+    job.writeFailures.forwardTo(services_.errors);
+    StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
+    job.tellIfNotAFile();
+    steps.run(job.fromTempFolder ? CreateStep::OpenTempFolderCopy : CreateStep::OpenEmbedded,
+              [&] { job.open(); });
+    job.result.written = job.wroteNewFile();
+    steps.run(CreateStep::HideBusy, [&] {
+        job.busy = false;
+        if (services_.showBusy)
+            services_.showBusy(false);
+    });
+}
+
+// However the command ends, a cancel included, the busy pointer goes and a new one may start.
+void CreateCommand::end(Job& job) {
+    if (job.busy && services_.showBusy)
+        services_.showBusy(false);
+    running_ = false;
+    lastResult_ = job.result;
+}
+
+bool CreateCommand::start(const CreateRequest& request) {
+    StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
+    if (!steps.test(CreateStep::CheckNotRunning, [&] { return !running_; }))
+        return false;
+    auto job = std::make_unique<Job>(services_, request, cancelled_);
+    if (!begin(*job)) {
+        end(*job);
+        emit finished();
+        return true;
+    }
+    job_ = std::move(job);
+    writer_ = std::make_unique<BackgroundTask>([job = job_.get()] { job->write(); }, this,
+                                               [this] {
+                                                   writer_.reset();
+                                                   const std::unique_ptr<Job> job = std::move(job_);
+                                                   finish(*job);
+                                                   end(*job);
+                                                   emit finished();
+                                               });
+    return true;
+}
 
 CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
-    Result result;
     StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
-    if (!steps.test(100, [&] { return !running_; }))
-        return result;
-    steps.run(102, [&] { running_ = true; });
-    RunningGuard guard{running_, false, services_.showBusy};
-    cancelled_ = false;
-    Job job(services_, request, result);
-
-    if (!steps.test(104, [&] { return request.rowCount > 0; }))
-        return result;
-    if (!steps.test(106, [&] { return job.folderExists(); })) {
-        result.folderMissing = true;
-        steps.run(120, [&] { job.tellFolderMissing(); });
-        return result;
+    if (!steps.test(CreateStep::CheckNotRunning, [&] { return !running_; }))
+        return {};
+    Job job(services_, request, cancelled_);
+    if (begin(job)) {
+        job.write();
+        finish(job);
     }
-    steps.run(106, [&] { guard.setBusy(true); });
-    const bool fromTempFolder = steps.test(108, [&] { return job.record().fromTempFolder; });
-    if (fromTempFolder) {
-        steps.run(110, [&] { job.writeTempFolderCopyOrEmbedded(); });
-    } else {
-        steps.run(114, [&] { job.loadEmbedded(); });
-        steps.run(116, [&] { job.writeEmbedded(); });
-    }
-    if (cancelled_)
-        return result;
-    job.tellIfNotAFile();
-    steps.run(fromTempFolder ? 112 : 118, [&] { job.open(); });
-    result.written = job.wroteNewFile();
-    steps.run(118, [&] { guard.setBusy(false); });
-    return result;
+    end(job);
+    return lastResult_;
 }

@@ -20,25 +20,27 @@ QString firstStartFolder(const QString& fieldText) {
 
 } // namespace
 
-void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, QWidget* owner,
-                        const QString& fieldText,
+void chooseOutputFolder(StepRunner& steps, platform::Dialogs& dialogs, Settings& settings,
+                        QWidget* owner, const QString& fieldText,
                         const std::function<void(const QString& text)>& setFolderText) {
     QString lastFolder;
     QString picked;
-    steps.run(100, [&] {
-        lastFolder = Settings().lastFolder();
+    steps.run(BrowseStep::FindStartFolder, [&] {
+        lastFolder = settings.lastFolder();
         if (lastFolder.isEmpty())
             lastFolder = firstStartFolder(fieldText);
     });
-    steps.run(100,
+    steps.run(BrowseStep::ShowPicker,
               [&] { picked = dialogs.browseForFolder(owner, browseForFolderTitle(), lastFolder); });
-    if (steps.test(102, [&] { return picked.isEmpty(); }))
+    if (steps.test(BrowseStep::CheckCancelled, [&] { return picked.isEmpty(); }))
         return;
-    steps.run(104, [&] { Settings().setLastFolder(picked); });
+    steps.run(BrowseStep::StoreLastFolder, [&] { settings.setLastFolder(picked); });
     // A root comes back from the picker with its separator already there.
     const QString native = QDir::toNativeSeparators(picked);
-    if (steps.test(104, [&] { return !native.endsWith(QDir::separator()); }))
-        steps.run(106, [&] { setFolderText(native + QDir::separator()); });
+    if (steps.test(BrowseStep::CheckFinalSeparator,
+                   [&] { return !native.endsWith(QDir::separator()); }))
+        steps.run(BrowseStep::SetFieldWithSeparator,
+                  [&] { setFolderText(folderWithFinalSeparator(native)); });
     else
-        steps.run(108, [&] { setFolderText(native); });
+        steps.run(BrowseStep::SetFieldAsPicked, [&] { setFolderText(native); });
 }

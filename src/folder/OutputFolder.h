@@ -12,5 +12,5 @@ class Desktop;
 // invalid-argument Failure when none of them can be located.
 QString defaultOutputFolder(platform::Desktop& desktop);
 
-// The field's text for a folder picked in the browser: exactly one final separator.
+// The folder in native separators, with exactly one final separator.
 QString folderWithFinalSeparator(const QString& folder);

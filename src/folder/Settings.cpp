@@ -83,7 +83,15 @@ Settings::Settings()
 
 Settings::Settings(QString organisation, QString application)
     : organisation_(std::move(organisation))
-    , application_(std::move(application)) {}
+    , application_(std::move(application)) {
+    if (keptInFile())
+        filePath_ = userSettingsFolder() + QLatin1Char('/') + organisation_ + QLatin1Char('/') +
+                    application_ + QStringLiteral(".ini");
+    else
+        filePath_ =
+            QSettings(platform::settingsFormat(), QSettings::UserScope, organisation_, application_)
+                .fileName();
+}
 
 QString Settings::outputFolder(const QString& defaultFolder) const {
     return value(OutputFolderKey, defaultFolder);
@@ -137,9 +145,5 @@ void Settings::setValue(const QString& key, const QString& value) {
 }
 
 QString Settings::filePath() const {
-    if (keptInFile())
-        return userSettingsFolder() + QLatin1Char('/') + organisation_ + QLatin1Char('/') +
-               application_ + QStringLiteral(".ini");
-    return QSettings(platform::settingsFormat(), QSettings::UserScope, organisation_, application_)
-        .fileName();
+    return filePath_;
 }

@@ -17,6 +17,8 @@
 // unusable. A write is on disk when it returns, the file replaced atomically; it throws a Failure
 // naming the store when the value could not be stored: the store is unusable, its lock is held for
 // more than a moment, or the write failed.
+//
+// The program makes one and hands it to whatever needs it; each read or write opens the store once.
 class Settings {
 public:
     // The program's own store.
@@ -43,6 +45,7 @@ private:
 
     QString organisation_;
     QString application_;
+    QString filePath_;
 };
 
 // The largest settings file that is read: ours hold two folder paths.

@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -85,7 +85,7 @@ private slots:
         else if (setup == QLatin1String("fifo"))
             QVERIFY(QDir().mkpath(f.appDir.path() + QStringLiteral("/x")) && makeFifo(skinPath));
 
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         const QMap<QString, QColor> before = backgrounds(form);
         form.runStartUp();
 
@@ -109,12 +109,12 @@ private slots:
         AppFixture f;
         UnloadableSkin skin;
         QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
-        MainWindow::Services s = f.services();
-        MainWindow form(MainWindow::Services{s.desktop, s.dialogs, s.store, skin, s.draw,
-                                             s.applicationFolder, s.tempFolder});
+        TestWindow::Services s = f.services();
+        TestWindow form(TestWindow::Services{s.desktop, s.dialogs, s.store, skin, s.draw,
+                                             s.applicationFolder, s.tempFolder, s.errors});
         form.runStartUp();
 
-        QCOMPARE(f.dialogs.errorLabels(), QList<int>{100});
+        QCOMPARE(f.errorLabels(), QList<int>{100});
         QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("Cannot load skin\r\n")));
         QCOMPARE(skin.calls.size(), 1);
         const QColor buttonFace = QApplication::palette().color(QPalette::Button);
@@ -178,17 +178,17 @@ private slots:
         } else if (!fixture.isEmpty()) {
             QVERIFY(f.place(fixture, QStringLiteral("HAND-M.CUR")));
         }
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         form.runStartUp();
 
         QCOMPARE(form.handCursorFromFile(), loads);
-        QCOMPARE(f.dialogs.errorLabels(), labels);
+        QCOMPARE(f.errorLabels(), labels);
         if (loads) {
             QCOMPARE(form.handCursor().hotSpot(), QPoint(3, 2));
             QCOMPARE(form.handCursor().pixmap().size(), QSize(16, 16));
         }
         // Start-up went on.
-        QCOMPARE(form.templateList()->topLevelItemCount(), 16);
+        QCOMPARE(form.templateList()->model()->rowCount(), 16);
         QVERIFY(!form.ended());
     }
 
@@ -278,7 +278,7 @@ private slots:
         if (cursorFile)
             QVERIFY(f.place(QStringLiteral("tests/app/fixtures/hand.cur"),
                             QStringLiteral("HAND-M.CUR")));
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         form.runStartUp();
 
         QList<QWidget*> all = form.findChildren<QWidget*>();

@@ -2,15 +2,15 @@
 // command runs, and the normal pointer on any dialog shown meanwhile.
 
 #include "app/MainWindow.h"
-#include "support/Fakes.h"
 #include "support/SettingsSandbox.h"
+#include "support/WindowFixture.h"
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 class TestBusyPointer : public QObject {
@@ -25,8 +25,8 @@ private slots:
     void dialogDuringACreateHasTheNormalPointer() {
         WindowFixture fx;
         platform::QtDialogs dialogs;
-        MainWindow::Services services = fx.services();
-        MainWindow form(MainWindow::Services{services.desktop, dialogs, services.store,
+        TestWindow::Services services = fx.services();
+        TestWindow form(TestWindow::Services{services.desktop, dialogs, services.store,
                                              services.skin, services.draw,
                                              services.applicationFolder, services.tempFolder});
         form.runStartUp();
@@ -56,6 +56,7 @@ private slots:
         });
         watch.start(10);
         form.createPresentation();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isCreating(), 10000);
         watch.stop();
 
         QVERIFY(dialogSeen);
@@ -73,7 +74,7 @@ private slots:
     // Turned on twice or off twice, the pointer still comes back right.
     void busyPointerRestoresEachControlsOwn() {
         WindowFixture fx;
-        MainWindow form(fx.services());
+        TestWindow form(fx.services());
         form.runStartUp();
         form.showBusyPointer(true);
         form.showBusyPointer(true);

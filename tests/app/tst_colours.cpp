@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -85,9 +85,9 @@ QImage captionArea(MainWindow& form, const QString& control) {
     if (control == QLatin1String("list header"))
         return form.templateList()->header()->grab().toImage();
     if (control.startsWith(QLatin1String("list row"))) {
-        QTreeWidget* list = form.templateList();
+        QTreeView* list = form.templateList();
         const int row = control.endsWith(QLatin1String("selected")) ? 0 : 1;
-        const QRect rect = list->visualItemRect(list->topLevelItem(row)).adjusted(2, 1, -2, -1);
+        const QRect rect = list->visualRect(list->model()->index(row, 0)).adjusted(2, 1, -2, -1);
         return list->viewport()->grab(rect).toImage();
     }
     QWidget* w = form.findChild<QWidget*>(control);
@@ -135,8 +135,8 @@ private slots:
         StyleSheetSkin skin;
         if (skinned)
             QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
-        MainWindow::Services s = f.services();
-        MainWindow form(
+        TestWindow::Services s = f.services();
+        TestWindow form(
             {s.desktop, s.dialogs, s.store, skin, s.draw, s.applicationFolder, s.tempFolder});
         form.runStartUp();
         QVERIFY(f.dialogs.messages.empty());
@@ -181,7 +181,7 @@ private slots:
         QFETCH(int, text);
         QApplication::setPalette(darkScheme());
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         form.runStartUp();
         QWidget* w =
             control == QLatin1String("MainWindow") ? &form : form.findChild<QWidget*>(control);

@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "catalogue/DisplayName.h"
 #include "platform/Desktop.h"
-#include "support/Fakes.h"
+#include "support/WindowFixture.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>

@@ -12,6 +12,9 @@ namespace {
 const QString Address = QStringLiteral(QUORVANE_SUPPORT_EMAIL);
 const QString FormLoadLocation = QStringLiteral("in Quorvane2021/08/31.Form1.Form_Load ");
 
+// A source line of the handlers below, by its label.
+enum class Line {};
+
 [[noreturn]] void fail(const QString& description) {
     throw Failure(description);
 }
@@ -67,7 +70,7 @@ private slots:
         RecordingDialogs dialogs;
         ErrorDialog errors(dialogs, nullptr);
         StepRunner h(location, errors);
-        QVERIFY(!h.run(label, [&] { fail(description); }));
+        QVERIFY(!h.run(Line(label), [&] { fail(description); }));
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].text, expected);
         QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Application Error"));
@@ -76,10 +79,12 @@ private slots:
 
     void otherExceptionsAreReportedToo() {
         RecordingDialogs dialogs;
-        ErrorDialog errors(dialogs, nullptr);
+        ErrorDialog dialog(dialogs, nullptr);
+        RecordingReporter errors;
+        errors.next = &dialog;
         StepRunner h(FormLoadLocation, errors);
-        h.run(142, [] { throw std::runtime_error("disk full"); });
-        QCOMPARE(dialogs.errorLabels(), QList<int>{142});
+        h.run(Line(142), [] { throw std::runtime_error("disk full"); });
+        QCOMPARE(errors.labels(), QList<int>{142});
         QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("disk full\r\n")));
     }
 
@@ -115,23 +120,25 @@ private slots:
 
         RecordingDialogs dialogs;
         QStringList done;
-        ErrorDialog errors(dialogs, nullptr);
+        ErrorDialog dialog(dialogs, nullptr);
+        RecordingReporter errors;
+        errors.next = &dialog;
         StepRunner h(FormLoadLocation, errors);
         auto statement = [&](int label, const QString& name) {
             if (failing.contains(label))
                 fail(QStringLiteral("failure at %1").arg(label));
             done << name;
         };
-        h.run(100, [&] { statement(100, "100"); });
-        if (h.test(102, [&] {
+        h.run(Line(100), [&] { statement(100, "100"); });
+        if (h.test(Line(102), [&] {
                 statement(102, "102");
                 return condition;
             }))
-            h.run(104, [&] { statement(104, "then 104"); });
-        h.run(106, [&] { statement(106, "106"); });
+            h.run(Line(104), [&] { statement(104, "then 104"); });
+        h.run(Line(106), [&] { statement(106, "106"); });
 
         QCOMPARE(done, ran);
-        QCOMPARE(dialogs.errorLabels(), labels);
+        QCOMPARE(errors.labels(), labels);
         // Each dialog names its own failure.
         for (qsizetype i = 0; i < labels.size(); ++i)
             QVERIFY(dialogs.messages[std::size_t(i)].text.startsWith(
@@ -141,17 +148,19 @@ private slots:
     // A failure in a loop body is reported on every pass, with the loop's own label.
     void failuresInALoopEachGetADialog() {
         RecordingDialogs dialogs;
-        ErrorDialog errors(dialogs, nullptr);
+        ErrorDialog dialog(dialogs, nullptr);
+        RecordingReporter errors;
+        errors.next = &dialog;
         StepRunner h(FormLoadLocation, errors);
         int passes = 0;
         for (int k = 1; k <= 16; ++k)
-            h.run(134, [&] {
+            h.run(Line(134), [&] {
                 ++passes;
                 if (k % 2 == 0)
                     fail(QStringLiteral("row %1").arg(k));
             });
         QCOMPARE(passes, 16);
-        QCOMPARE(dialogs.errorLabels(), QList<int>(8, 134));
+        QCOMPARE(errors.labels(), QList<int>(8, 134));
         QVERIFY(dialogs.messages.back().text.startsWith(QStringLiteral("row 16\r\n")));
     }
 };

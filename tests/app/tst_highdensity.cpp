@@ -3,14 +3,14 @@
 
 #include "app/ThumbnailView.h"
 #include "catalogue/TemplateStore.h"
-#include "support/Fakes.h"
 #include "support/SettingsSandbox.h"
+#include "support/WindowFixture.h"
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 
 namespace {
@@ -89,11 +89,11 @@ private slots:
         QVERIFY(settings.start());
         RatioRecordingStore store;
         WindowFixture f;
-        MainWindow::Services s = f.services();
-        MainWindow form(
+        TestWindow::Services s = f.services();
+        TestWindow form(
             {s.desktop, s.dialogs, store, s.skin, s.draw, s.applicationFolder, s.tempFolder});
         form.runStartUp();
-        form.templateList()->setCurrentItem(form.templateList()->topLevelItem(4));
+        form.templateList()->setCurrentIndex(form.templateList()->model()->index(4, 0));
         // Row 1 decoded ahead while the window is built, then taken for the preview; then row 5.
         QCOMPARE(store.asked, (QList<qreal>{2.0, 2.0, 2.0}));
         // On another screen the picture is asked for again.

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -36,7 +36,7 @@ private slots:
         QFETCH(QString, message);
 
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QVERIFY(form.start());
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -46,8 +46,8 @@ private slots:
                                                             : form.findChild<QWidget*>(words[0]);
         QVERIFY(target);
         target->setFocus();
-        QTreeWidget* list = form.templateList();
-        const QRect row = list->visualItemRect(list->topLevelItem(0));
+        QTreeView* list = form.templateList();
+        const QRect row = list->visualRect(list->model()->index(0, 0));
         if (words[1] == QLatin1String("double-click")) {
             // As the window system delivers one: a click, then the second press as a double-click.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
@@ -65,7 +65,7 @@ private slots:
 
     void ctrlQClosesTheWindow() {
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QVERIFY(form.start());
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -75,7 +75,7 @@ private slots:
 
     void captionsHaveNoMnemonics() {
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         for (QPushButton* button : {form.createButton(), form.helpButton(), form.browseButton()})
             QVERIFY2(!button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
     }

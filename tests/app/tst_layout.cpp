@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QRect, twips);
 
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         form.runStartUp();
         QWidget* w = control(form, name);
         QVERIFY(w);
@@ -94,7 +94,7 @@ private slots:
 
     void windowHasAFixedClientArea() {
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QVERIFY(form.start());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.size(), QSize(568, 680));
@@ -138,7 +138,7 @@ private slots:
         QFETCH(qreal, points);
 
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QWidget* w = control(form, name);
         QVERIFY(w);
         QCOMPARE(w->font().family(), QStringLiteral("Arial"));
@@ -155,7 +155,7 @@ private slots:
 
     void colours() {
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         const QPalette app = QApplication::palette();
         QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(form.autoFillBackground());
@@ -179,7 +179,7 @@ private slots:
     // Tab moves the focus in the stored order, starting from the list; the frame takes none.
     void tabOrder() {
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QVERIFY(form.start());
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -203,7 +203,7 @@ private slots:
 
     void everyControlIsDescribed() {
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         for (const char* name : {"MainWindow", "helpButton", "folderFrame", "folderEdit",
                                  "browseButton", "preview", "createButton", "templateList"}) {
             QWidget* w = control(form, QLatin1String(name));
@@ -216,7 +216,7 @@ private slots:
     // "Help" shows the same message every time and changes nothing.
     void help() {
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QVERIFY(form.start());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         f.dialogs.messages.clear();
@@ -226,7 +226,7 @@ private slots:
 
         QTest::mouseClick(form.helpButton(), Qt::LeftButton);
         form.helpButton()->click();
-        form.showHelp();
+        form.sampleCreator().showHelp();
 
         QCOMPARE(f.dialogs.messages.size(), std::size_t(3));
         for (const RecordedMessage& m : f.dialogs.messages) {
@@ -248,11 +248,11 @@ private slots:
     void helpThatCannotBeShownIsReportedAt100() {
         AppFixture f;
         FailingMessages dialogs;
-        MainWindow form(MainWindow::Services{f.desktop, dialogs, f.plainStore, f.skin,
+        TestWindow form(TestWindow::Services{f.desktop, dialogs, f.plainStore, f.skin,
                                              [] { return 0.5; }, f.appDir.path(),
-                                             [] { return std::optional<QString>(); }});
-        form.showHelp();
-        QCOMPARE(dialogs.errorLabels(), QList<int>{100});
+                                             [] { return std::optional<QString>(); }, &f.errors});
+        form.sampleCreator().showHelp();
+        QCOMPARE(f.errorLabels(), QList<int>{label(HelpStep::ShowMessage)});
         QVERIFY(dialogs.messages.back().text.startsWith(QStringLiteral(
             "Out of memory\r\nin Quorvane2021/08/31.Form1.PushButton2_Click at line 100\r\r")));
     }

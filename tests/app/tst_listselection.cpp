@@ -7,7 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 class ListSelectionTest : public QObject {
     Q_OBJECT
@@ -33,21 +33,21 @@ private slots:
         std::vector<TemplateRecord> records = TemplateStore::embeddedRecords();
         records.resize(static_cast<std::size_t>(rows));
         WindowFixture f(records);
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         form.runStartUp();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-        QTreeWidget* list = form.templateList();
+        QTreeView* list = form.templateList();
         QWidget* viewport = list->viewport();
         const int chosen = rows >= 3 ? 3 : 1;
-        QTreeWidgetItem* item = list->topLevelItem(chosen - 1);
-        list->scrollToItem(item);
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, list->visualItemRect(item).center());
-        QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{item});
+        const QModelIndex item = list->model()->index(chosen - 1, 0);
+        list->scrollTo(item);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, list->visualRect(item).center());
+        QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{item});
         const QImage shown = form.preview()->picture();
 
-        const QRect rowRect = list->visualItemRect(item);
+        const QRect rowRect = list->visualRect(item);
         if (action == QLatin1String("ctrl+click")) {
             QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, rowRect.center());
         } else if (action == QLatin1String("beside")) {
@@ -57,7 +57,7 @@ private slots:
             QTest::mouseClick(viewport, Qt::LeftButton, {},
                               QPoint(besideColumn, rowRect.center().y()));
         } else if (action == QLatin1String("below")) {
-            const QRect last = list->visualItemRect(list->topLevelItem(rows - 1));
+            const QRect last = list->visualRect(list->model()->index(rows - 1, 0));
             QVERIFY(last.bottom() + 10 < viewport->height());
             QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(40, last.bottom() + 10));
         } else if (action == QLatin1String("ctrl+space")) {
@@ -67,13 +67,14 @@ private slots:
             list->clearSelection();
         }
 
-        QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>{item});
+        QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{item});
         QCOMPARE(form.preview()->picture(), shown);
 
         // The create writes the row shown, with no error.
         QTemporaryDir out;
         form.folderEdit()->setText(out.path());
         form.createPresentation();
+        QTRY_VERIFY(!form.isCreating());
         QVERIFY(f.dialogs.messages.empty());
         // The folder as typed, joined with the system's own separator.
         const QString written = out.path() + QDir::separator() + f.store.fileName(chosen);

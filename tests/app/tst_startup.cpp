@@ -1,17 +1,17 @@
 // The start-up sequence: the order of its steps, the one-in-a-hundred home page, the test for the
 // presentation application that can end the program before its window shows, and closing.
 
-#include "app/HomePage.h"
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"
+#include "control/HomePage.h"
 #include "folder/Settings.h"
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <atomic>
 
 namespace {
@@ -65,8 +65,8 @@ struct StartupFixture : AppFixture {
     HookedSkin hookedSkin;
     int draws = 0;
 
-    MainWindow::Services services() {
-        return MainWindow::Services{hookedDesktop,
+    TestWindow::Services services() {
+        return TestWindow::Services{hookedDesktop,
                                     dialogs,
                                     plainStore,
                                     hookedSkin,
@@ -75,7 +75,8 @@ struct StartupFixture : AppFixture {
                                         return drawValue;
                                     },
                                     appDir.path(),
-                                    [this] { return temp; }};
+                                    [this] { return temp; },
+                                    &errors};
     }
 };
 
@@ -103,13 +104,13 @@ private slots:
         StartupFixture f;
         f.hookedDesktop.presentationApplication = present;
         f.hookedDesktop.probeThrows = probeThrows;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         ShowCounter counter;
         form.installEventFilter(&counter);
         int rowsAtMessage = -1;
         QString folderAtMessage;
         f.dialogs.duringMessage = [&] {
-            rowsAtMessage = form.templateList()->topLevelItemCount();
+            rowsAtMessage = form.templateList()->model()->rowCount();
             folderAtMessage = form.folderEdit()->text();
         };
 
@@ -140,7 +141,7 @@ private slots:
 
     void windowIsCentredAndCarriesTheApplicationIcon() {
         StartupFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QVERIFY(form.start());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint centre = form.screen()->availableGeometry().center();
@@ -162,13 +163,13 @@ private slots:
         QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
         QVERIFY(
             f.place(QStringLiteral("tests/app/fixtures/hand.cur"), QStringLiteral("HAND-M.CUR")));
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QStringList seen;
         auto state = [&] {
             return QStringLiteral("caption=%1 cursor=%2 rows=%3 folder=%4")
                 .arg(!form.windowTitle().isEmpty())
                 .arg(form.handCursorFromFile())
-                .arg(form.templateList()->topLevelItemCount())
+                .arg(form.templateList()->model()->rowCount())
                 .arg(!form.folderEdit()->text().isEmpty());
         };
         f.hookedSkin.onApplyWindow = [&] { seen << "skin " + state(); };
@@ -210,7 +211,7 @@ private slots:
 
         StartupFixture f;
         f.drawValue = draw;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         form.runStartUp();
 
         QCOMPARE(f.draws, 1);
@@ -228,13 +229,13 @@ private slots:
         StartupFixture f;
         f.drawValue = 0.06;
         f.hookedDesktop.urlError = QStringLiteral("File not found");
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QVERIFY(form.start());
 
-        QCOMPARE(f.dialogs.errorLabels(), QList<int>{110});
+        QCOMPARE(f.errorLabels(), QList<int>{110});
         QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral(
             "File not found\r\nin Quorvane2021/08/31.Form1.Form_Load at line 110\r")));
-        QCOMPARE(form.templateList()->topLevelItemCount(), 16);
+        QCOMPARE(form.templateList()->model()->rowCount(), 16);
         QVERIFY(!form.folderEdit()->text().isEmpty());
         QVERIFY(!form.ended());
     }
@@ -282,7 +283,7 @@ private slots:
 
     void closingEndsTheProgramWithoutSaving() {
         StartupFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         QVERIFY(form.start());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QMap<QString, QString> before = settings_.contents();

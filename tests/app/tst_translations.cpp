@@ -124,7 +124,7 @@ private slots:
 
         installTranslations(*qApp, QLocale(locale));
         AppFixture f;
-        MainWindow form(f.services());
+        TestWindow form(f.services());
         form.runStartUp();
         QCOMPARE(form.createButton()->text(), create);
         QCOMPARE(form.folderFrame()->title(), frame);

@@ -2,14 +2,15 @@
 #include "catalogue/DisplayName.h"
 #include "common/Failure.h"
 #include "common/Texts.h"
-#include "support/Fakes.h"
+#include "control/SampleCreator.h"
 #include "support/SettingsSandbox.h"
+#include "support/WindowFixture.h"
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -32,36 +33,36 @@ private:
 // A window over a store of the test's choosing, with the fixture's recorders.
 struct Window {
     WindowFixture fixture;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestWindow> form;
 
     explicit Window(const TemplateStore* store = nullptr) {
-        form = std::make_unique<MainWindow>(
-            store ? MainWindow::Services{fixture.desktop, fixture.dialogs, *store, fixture.skin,
+        form = std::make_unique<TestWindow>(
+            store ? TestWindow::Services{fixture.desktop, fixture.dialogs, *store, fixture.skin,
                                          [] { return 0.5; }, fixture.appDir.path(),
-                                         [] { return std::optional<QString>(); }}
+                                         [] { return std::optional<QString>(); }, &fixture.errors}
                   : fixture.services());
         form->runStartUp();
     }
-    QTreeWidget* list() const { return form->templateList(); }
+    QTreeView* list() const { return form->templateList(); }
+    QModelIndex row(int k) const { return list()->model()->index(k - 1, 0); }
     QStringList rows() const {
         QStringList texts;
-        for (int i = 0; i < list()->topLevelItemCount(); ++i)
-            texts << list()->topLevelItem(i)->text(0);
+        for (int k = 1; k <= list()->model()->rowCount(); ++k)
+            texts << row(k).data().toString();
         return texts;
     }
     int selectedRow() const {
-        const QList<QTreeWidgetItem*> selected = list()->selectedItems();
-        return selected.size() == 1 ? list()->indexOfTopLevelItem(selected.first()) + 1 : 0;
+        const QModelIndexList selected = list()->selectionModel()->selectedRows();
+        return selected.size() == 1 ? selected.first().row() + 1 : 0;
     }
     bool show() {
         form->show();
         return QTest::qWaitForWindowExposed(form.get());
     }
     void clickRow(int k) {
-        QTreeWidgetItem* item = list()->topLevelItem(k - 1);
-        list()->scrollToItem(item);
+        list()->scrollTo(row(k));
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                          list()->visualItemRect(item).center());
+                          list()->visualRect(row(k)).center());
     }
 };
 
@@ -101,9 +102,9 @@ void TestCatalogueList::fillListsEveryEntryInStoreOrder() {
     Window w;
     QCOMPARE(w.fixture.dialogs.messages.size(), size_t(0));
 
-    QCOMPARE(w.list()->columnCount(), 1);
+    QCOMPARE(w.list()->model()->columnCount(), 1);
     QVERIFY(!w.list()->isHeaderHidden());
-    QCOMPARE(w.list()->headerItem()->text(0), QStringLiteral("Presentations"));
+    QCOMPARE(w.list()->model()->headerData(0, Qt::Horizontal), QStringLiteral("Presentations"));
     QCOMPARE(w.list()->header()->sectionSize(0), 466); // 7000 twips
 
     const QStringList rows = w.rows();
@@ -112,12 +113,12 @@ void TestCatalogueList::fillListsEveryEntryInStoreOrder() {
     QCOMPARE(rows.first(), QStringLiteral("Big Business (2007)"));
     QCOMPARE(rows.at(12), QStringLiteral("Risk (2003)"));
     QCOMPARE(rows.last(), QStringLiteral("Weathered Book (2003)"));
-    for (int i = 0; i < w.list()->topLevelItemCount(); ++i)
-        QVERIFY(w.list()->topLevelItem(i)->icon(0).isNull());
+    for (int k = 1; k <= w.list()->model()->rowCount(); ++k)
+        QVERIFY(w.row(k).data(Qt::DecorationRole).isNull());
 
     // Row 1 is selected and previewed; only its thumbnail was decoded at start-up.
     QCOMPARE(w.selectedRow(), 1);
-    QCOMPARE(w.list()->currentItem(), w.list()->topLevelItem(0));
+    QCOMPARE(w.list()->currentIndex(), w.row(1));
     QCOMPARE(w.form->preview()->picture().cacheKey(), w.fixture.store.thumbnail(1).cacheKey());
     QCOMPARE(w.fixture.store.decodedThumbnails(), 1);
 }
@@ -136,15 +137,15 @@ void TestCatalogueList::rowsAreNeitherSortedNorEdited() {
     }
 
     // Neither a request to edit nor the edit key opens an editor on a row.
-    QTreeWidgetItem* item = w.list()->topLevelItem(2);
+    const QModelIndex item = w.row(3);
     QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
-    w.list()->editItem(item);
+    w.list()->edit(item);
     w.list()->setFocus();
-    w.list()->setCurrentItem(item);
+    w.list()->setCurrentIndex(item);
     QTest::keyClick(w.list(), Qt::Key_F2);
     w.clickRow(3);
     QTest::mouseDClick(w.list()->viewport(), Qt::LeftButton, {},
-                       w.list()->visualItemRect(item).center());
+                       w.list()->visualRect(item).center());
     QVERIFY(w.list()->findChildren<QLineEdit*>().isEmpty());
     QCOMPARE(w.rows(), before);
 }
@@ -223,12 +224,12 @@ void TestCatalogueList::emptyStoreGivesHeaderOnly() {
     const TemplateStore empty(std::vector<TemplateRecord>{});
     Window w(&empty);
     QCOMPARE(w.fixture.dialogs.messages.size(), size_t(0));
-    QCOMPARE(w.list()->headerItem()->text(0), QStringLiteral("Presentations"));
+    QCOMPARE(w.list()->model()->headerData(0, Qt::Horizontal), QStringLiteral("Presentations"));
     QCOMPARE(w.list()->header()->sectionSize(0), 466);
-    QCOMPARE(w.list()->topLevelItemCount(), 0);
+    QCOMPARE(w.list()->model()->rowCount(), 0);
     QVERIFY(w.form->preview()->picture().isNull());
 
-    w.form->showSelectedPreview();
+    w.form->sampleCreator().showSelectedPreview();
     QVERIFY(w.form->preview()->picture().isNull());
     QCOMPARE(w.fixture.dialogs.messages.size(), size_t(0));
     QVERIFY(!w.form->ended());
@@ -241,36 +242,38 @@ void TestCatalogueList::failingRowIsLeftOut_data() {
     QTest::newRow("last") << 16;
 }
 
-// A failure while adding row k is reported at 134 and the fill goes on with k + 1: row k is
+// A failure while adding row k is reported at its step and the fill goes on with k + 1: row k is
 // missing and the rows after it move up one position.
 void TestCatalogueList::failingRowIsLeftOut() {
     QFETCH(int, failing);
     const FailingNameStore store(failing);
     Window w(&store);
 
-    QCOMPARE(w.fixture.dialogs.errorLabels(), QList<int>{134});
-    const RecordedMessage& report = w.fixture.dialogs.messages.front();
-    QVERIFY(report.text.startsWith(QStringLiteral("Name lookup failed\r\n") +
-                                   ErrorLocation::StartUp + QStringLiteral("at line 134\r\r")));
-    QCOMPARE(report.icon, platform::MessageIcon::Warning);
+    QCOMPARE(w.fixture.errorLabels(), QList<int>{label(StartUpStep::AddTemplate)});
+    QCOMPARE(w.fixture.errors.reports.front().description, QStringLiteral("Name lookup failed"));
+    QCOMPARE(w.fixture.errors.reports.front().location, ErrorLocation::StartUp);
+    // Shown in the error dialog.
+    QCOMPARE(w.fixture.dialogs.messages.front().icon, platform::MessageIcon::Warning);
 
     QCOMPARE(w.rows(), displayNames(store, failing));
-    // The preview still shows entry 1, and the start-up went on to the folder field.
-    QCOMPARE(w.form->preview()->picture().cacheKey(), store.thumbnail(1).cacheKey());
+    // The preview shows the first row listed, which is selected, and the start-up went on to the
+    // folder field.
+    QCOMPARE(w.selectedRow(), 1);
+    QCOMPARE(w.form->preview()->picture().cacheKey(),
+             store.thumbnail(failing == 1 ? 2 : 1).cacheKey());
     QVERIFY(!w.form->folderEdit()->text().isEmpty());
 }
 
-// A thumbnail that cannot be decoded is reported at 140: the list is complete, the preview stays
-// empty, the start-up goes on, and the other rows still preview.
+// A thumbnail that cannot be decoded is reported at its step: the list is complete, the preview
+// stays empty, the start-up goes on, and the other rows still preview.
 void TestCatalogueList::failingThumbnailIsReportedAndStartUpGoesOn() {
     std::vector<TemplateRecord> records = TemplateStore::embeddedRecords();
     records.front().index = 99; // no thumbnail is embedded under this number
     const TemplateStore store(std::move(records));
     Window w(&store);
 
-    QCOMPARE(w.fixture.dialogs.errorLabels(), QList<int>{140});
-    QVERIFY(w.fixture.dialogs.messages.front().text.contains(ErrorLocation::StartUp +
-                                                             QStringLiteral("at line 140")));
+    QCOMPARE(w.fixture.errorLabels(), QList<int>{label(StartUpStep::ShowFirstPreview)});
+    QCOMPARE(w.fixture.errors.reports.front().location, ErrorLocation::StartUp);
     QCOMPARE(w.rows().size(), 16);
     QCOMPARE(w.rows(), displayNames(w.fixture.store));
     QVERIFY(w.form->preview()->picture().isNull());

@@ -1,30 +1,30 @@
 // The create command behind "Start Creating Sample Presentation": its steps, labels and
 // continuations, its guard against a nested run, and where the written bytes come from.
 
-#include "app/ThumbnailView.h"
+#include "catalogue/TemplateCatalogue.h"
 #include "common/Failure.h"
 #include "common/StepRunner.h"
 #include "common/Texts.h"
+#include "control/SampleCreator.h"
 #include "create/CreateCommand.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
-#include "support/Fakes.h"
+#include "platform/FileSystem.h"
+#include "support/CreatorFixture.h"
 #include "support/SettingsSandbox.h"
 #include "support/SpecialFiles.h"
 #include "support/TestFiles.h"
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QResource>
+#include <QSemaphore>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 #include <csignal>
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
@@ -33,22 +33,6 @@
 #endif
 
 namespace {
-
-// The hourglass over the window and every control in it, the buttons' hand and the field's I-beam
-// included. It belongs to the window alone: nothing application-wide that would cover dialogs.
-bool busyPointer(const MainWindow& form) {
-    const auto waits = [](const QWidget* w) { return w->cursor().shape() == Qt::WaitCursor; };
-    return !QApplication::overrideCursor() && waits(&form) && waits(form.createButton()) &&
-           waits(form.helpButton()) && waits(form.browseButton()) && waits(form.folderEdit()) &&
-           waits(form.templateList()->viewport()) && waits(form.preview());
-}
-
-// The pointers the window shows when idle.
-bool idlePointers(const MainWindow& form) {
-    return !QApplication::overrideCursor() && form.cursor().shape() == Qt::ArrowCursor &&
-           form.createButton()->cursor().shape() == form.handCursor().shape() &&
-           form.folderEdit()->cursor().shape() == Qt::IBeamCursor;
-}
 
 // Template bytes made up per file name, so a test knows which source a written file came from.
 class FakeStore : public TemplateStore {
@@ -85,39 +69,96 @@ public:
     }
 };
 
-// A loaded window over a store of our choice, with an output folder of its own.
+// Shows each reported failure as the error dialog would, so a test sees it among the messages
+// and can act while it is open.
+class DialogReporter : public ErrorReporter {
+public:
+    explicit DialogReporter(platform::Dialogs& dialogs)
+        : dialogs_(dialogs) {}
+    void report(const QString& description, const QString& location, int) override {
+        dialogs_.message(nullptr, description + QStringLiteral("\r\n") + location,
+                         QStringLiteral("Application Error"), platform::MessageIcon::Warning);
+    }
+
+private:
+    platform::Dialogs& dialogs_;
+};
+
+// A started creator over a store of our choice, with an output folder of its own, and no window.
 struct Harness {
     Desktop desktop;
     RecordingDialogs dialogs;
-    RecordingSkin skin;
+    DialogReporter dialog{dialogs};
+    RecordingReporter errors;
+    RecordingView view;
     std::unique_ptr<TemplateStore> store;
-    QTemporaryDir appDir;
     QTemporaryDir out;
     std::optional<QString> temp;
-    std::unique_ptr<MainWindow> form;
+    Settings settings;
+    std::unique_ptr<SampleCreator> creator;
 
     explicit Harness(std::unique_ptr<TemplateStore> s = std::make_unique<FakeStore>())
         : store(std::move(s)) {
-        form = std::make_unique<MainWindow>(MainWindow::Services{desktop, dialogs, *store, skin,
-                                                                 [] { return 0.5; }, appDir.path(),
-                                                                 [this] { return temp; }});
-        form->runStartUp();
-        form->folderEdit()->setText(out.path() + QLatin1Char('/'));
+        errors.next = &dialog;
+        creator = std::make_unique<SampleCreator>(
+            SampleCreator::Services{desktop, dialogs, *store, settings, errors, [] { return 0.5; },
+                                    QString(), [this] { return temp; }});
+        view.creator = creator.get();
+        creator->attach(view);
+        creator->startUp();
+        setFolder(out.path() + QLatin1Char('/'));
         select(1);
         dialogs.messages.clear();
+        errors.reports.clear();
         desktop.openedFiles.clear();
+        view.busy.clear();
     }
+    ~Harness() { platform::testing::setWriteHook({}); }
+
     FakeStore& fake() { return static_cast<FakeStore&>(*store); }
 
-    // Position 0 clears the selection.
+    // Position 0 asks for a row that is not there, which changes nothing.
     void select(int position) {
-        QTreeWidget* list = form->templateList();
-        if (position == 0) {
-            list->clearSelection();
-            return;
-        }
-        list->setCurrentItem(list->topLevelItem(position - 1));
+        creator->selectRow(creator->catalogue().rowOf(position).value_or(-1));
     }
+    void setFolder(const QString& text) { view.setFolderText(text); }
+    QString folderText() const { return creator->folderText(); }
+
+    // Presses create and waits until the command has ended.
+    void create() {
+        QSignalSpy finished(&creator->createCommand(), &CreateCommand::finished);
+        creator->createPresentation();
+        if (creator->isCreating())
+            QVERIFY(finished.wait(60000));
+    }
+
+    // Presses create and runs during() while the file is being written: the write waits at its
+    // first step until during() has returned. Then waits until the command has ended.
+    void createWhile(const std::function<void()>& during) {
+        QSemaphore writing;
+        QSemaphore go;
+        bool held = false;
+        platform::testing::setWriteHook([&](platform::testing::WriteStep) {
+            if (std::exchange(held, true))
+                return;
+            writing.release();
+            go.acquire();
+        });
+        QSignalSpy finished(&creator->createCommand(), &CreateCommand::finished);
+        creator->createPresentation();
+        QVERIFY(writing.tryAcquire(1, 30000));
+        during();
+        go.release();
+        if (finished.isEmpty())
+            QVERIFY(finished.wait(60000));
+        platform::testing::setWriteHook({});
+    }
+
+    bool idle() const {
+        return !creator->isCreating() && (view.busy.isEmpty() || !view.busy.constLast());
+    }
+    bool busy() const { return !view.busy.isEmpty() && view.busy.constLast(); }
+
     QString fileName(int position) const { return store->fileName(position); }
     QString target(int position) const { return out.filePath(fileName(position)); }
     QStringList outEntries() const {
@@ -223,7 +264,7 @@ private slots:
             h.desktop.throwOnOpen = true;
         else if (fault == QLatin1String("open refused"))
             h.desktop.openAnswer = QStringLiteral("No application is registered for this type");
-        h.form->folderEdit()->setText(folder);
+        h.setFolder(folder);
         const QString target = folder + h.fileName(position);
 
         {
@@ -232,17 +273,13 @@ private slots:
             if (fault == QLatin1String("size limit"))
                 limit.emplace(1000);
 #endif
-            h.form->createPresentation();
+            h.create();
         }
 
-        QCOMPARE(h.dialogs.errorLabels(), labels);
-        for (const RecordedMessage& m : h.dialogs.messages) {
-            QCOMPARE(m.caption, QStringLiteral("Application Error"));
-            QCOMPARE(m.icon, platform::MessageIcon::Warning);
-            QVERIFY2(
-                m.text.contains(ErrorLocation::CreatePresentation + QStringLiteral("at line ")),
-                qPrintable(m.text));
-        }
+        QCOMPARE(h.errors.labels(), labels);
+        for (const RecordingReporter::Report& r : std::as_const(h.errors.reports))
+            QCOMPARE(r.location, ErrorLocation::CreatePresentation);
+        QCOMPARE(h.dialogs.messages.size(), std::size_t(labels.size()));
         QCOMPARE(h.desktop.openedFiles, opened ? QStringList{target} : QStringList{});
         if (written)
             QCOMPARE(readFile(target), FakeStore::embedded(h.fileName(position)));
@@ -250,8 +287,8 @@ private slots:
                                      ? QStringList{h.fileName(position)}
                                      : QStringList{});
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + h.fileName(position)));
-        QVERIFY(idlePointers(*h.form));
-        QVERIFY(!h.form->isCreating());
+        QVERIFY(h.idle());
+        QVERIFY(!h.creator->isCreating());
     }
 
     // The real embedded bytes reach the file unchanged.
@@ -266,9 +303,9 @@ private slots:
         if (!position)
             QSKIP("no ordinary template is embedded in this build");
         h.select(position);
-        h.form->createPresentation();
+        h.create();
 
-        QCOMPARE(h.dialogs.errorLabels(), QList<int>{});
+        QCOMPARE(h.errors.labels(), QList<int>{});
         const QByteArray written = readFile(h.target(position));
         QCOMPARE(written.size(), h.store->templateBytes(position).size());
         QVERIFY(written == h.store->templateBytes(position));
@@ -304,10 +341,10 @@ private slots:
         const QString cwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(h.out.path())); // so the relative texts name real folders
         h.select(RiskPot);
-        h.form->folderEdit()->setText(folderText);
+        h.setFolder(folderText);
         const QStringList before = h.outEntries();
 
-        h.form->createPresentation();
+        h.create();
         QDir::setCurrent(cwd);
 
         QCOMPARE(h.dialogs.messages.size(), size_t(1));
@@ -320,20 +357,20 @@ private slots:
         QDirIterator written(h.out.path(), {QStringLiteral("*Risk.pot*")},
                              QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         QVERIFY2(!written.hasNext(), qPrintable(written.next()));
-        QVERIFY(idlePointers(*h.form)); // never set on this path
-        QCOMPARE(h.form->folderEdit()->text(), folderText);
-        QVERIFY(!h.form->isCreating());
+        QVERIFY(h.idle()); // never set on this path
+        QCOMPARE(h.folderText(), folderText);
+        QVERIFY(!h.creator->isCreating());
     }
 
     void emptyListDoesNothing() {
         Harness h(std::make_unique<FakeStore>(std::vector<TemplateRecord>{}));
-        QCOMPARE(h.form->templateList()->topLevelItemCount(), 0);
-        h.form->createPresentation();
+        QVERIFY(h.creator->catalogue().isEmpty());
+        h.create();
         QVERIFY(h.dialogs.messages.empty());
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QVERIFY(h.outEntries().isEmpty());
-        QVERIFY(idlePointers(*h.form));
-        QVERIFY(!h.form->isCreating());
+        QVERIFY(h.idle());
+        QVERIFY(!h.creator->isCreating());
     }
 
     // A second click finds the file the first one wrote, possibly edited since: it keeps it and
@@ -355,18 +392,18 @@ private slots:
         if (tempCopy)
             QVERIFY(writeFile(temp.filePath(h.fileName(position)), "the TEMP copy"));
 
-        h.form->createPresentation();
+        h.create();
         QCOMPARE(readFile(h.target(position)), tempCopy
                                                    ? QByteArray("the TEMP copy")
                                                    : FakeStore::embedded(h.fileName(position)));
         QVERIFY(writeFile(h.target(position), "edited by the user"));
-        h.form->createPresentation();
+        h.create();
 
         QCOMPARE(readFile(h.target(position)), QByteArray("edited by the user"));
         QCOMPARE(h.desktop.openedFiles, QStringList(2, h.target(position)));
         QVERIFY(h.dialogs.messages.empty());
         QCOMPARE(h.outEntries(), QStringList{h.fileName(position)});
-        QVERIFY(!h.form->isCreating());
+        QVERIFY(!h.creator->isCreating());
     }
 
     // Something that is not a file under the template's name is neither written through nor
@@ -398,21 +435,21 @@ private slots:
             QVERIFY(makeFifo(h.out.filePath(QStringLiteral("pipe"))) &&
                     QFile::link(h.out.filePath(QStringLiteral("pipe")), target));
 
-        h.form->createPresentation();
+        h.create();
 
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QCOMPARE(h.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(h.dialogs.messages[0].text, notAFileText(target));
         QVERIFY(h.dialogs.messages[0].text.contains(target));
-        QVERIFY(h.dialogs.errorLabels().isEmpty());
+        QVERIFY(h.errors.labels().isEmpty());
         QFileInfo info(target);
         QVERIFY(!info.isFile() || info.isSymLink());
-        QVERIFY(idlePointers(*h.form) && !h.form->isCreating());
+        QVERIFY(h.idle());
 
         // Once the way is clear the same create writes the file.
         QVERIFY(kind == QLatin1String("folder") ? QDir().rmdir(target) : QFile::remove(target));
         h.dialogs.messages.clear();
-        h.form->createPresentation();
+        h.create();
         QCOMPARE(h.desktop.openedFiles, QStringList{target});
         QVERIFY(h.dialogs.messages.empty());
     }
@@ -439,7 +476,7 @@ private slots:
         QObject::connect(&ticker, &QTimer::timeout, [&] { ++paints; });
         ticker.start(0);
 
-        h.form->createPresentation();
+        h.create();
 
         QVERIFY(h.dialogs.messages.empty());
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(BusinessPlan)});
@@ -477,7 +514,7 @@ private slots:
         QVERIFY(writeFile(temp.filePath(h.fileName(position)), "the TEMP copy"));
         h.select(position);
 
-        h.form->createPresentation();
+        h.create();
 
         QCOMPARE(readFile(h.target(position)), fromTemp
                                                    ? QByteArray("the TEMP copy")
@@ -542,15 +579,15 @@ private slots:
         if (fromTemp)
             h.fake().failing << FinancePotx; // the embedded copy is not even read
 
-        h.form->createPresentation();
+        h.create();
 
         QCOMPARE(readFile(h.target(FinancePotx)),
                  fromTemp ? copy : FakeStore::embedded(h.fileName(FinancePotx)));
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(FinancePotx)});
         QVERIFY(h.dialogs.messages.empty());
         QCOMPARE(h.outEntries(), QStringList{h.fileName(FinancePotx)});
-        QVERIFY(idlePointers(*h.form));
-        QVERIFY(!h.form->isCreating());
+        QVERIFY(h.idle());
+        QVERIFY(!h.creator->isCreating());
     }
 
     // An existing folder typed without its final separator still receives the file inside it;
@@ -565,9 +602,9 @@ private slots:
         Harness h;
         h.select(RiskPot);
         const QString text = finalSeparator ? h.out.path() + QLatin1Char('/') : h.out.path();
-        h.form->folderEdit()->setText(text);
+        h.setFolder(text);
 
-        h.form->createPresentation();
+        h.create();
 
         // Joined with the system's own separator when the text has none at its end.
         const QString expected =
@@ -575,7 +612,7 @@ private slots:
         QCOMPARE(h.desktop.openedFiles, QStringList{expected});
         QCOMPARE(readFile(expected), FakeStore::embedded(QStringLiteral("Risk.pot")));
         QVERIFY(!QFileInfo::exists(h.out.path() + QStringLiteral("Risk.pot")));
-        QCOMPARE(h.form->folderEdit()->text(), text);
+        QCOMPARE(h.folderText(), text);
         QCOMPARE(Settings().outputFolder({}), text);
         QVERIFY(h.dialogs.messages.empty());
     }
@@ -590,25 +627,19 @@ private slots:
         QFETCH(int, position);
         Harness h;
         h.select(position);
-        std::optional<Qt::CursorShape> pointerDuring;
         bool creatingDuring = false;
         bool busyDuring = false;
-        QVERIFY(idlePointers(*h.form));
-        QTimer::singleShot(0, h.form.get(), [&] {
-            pointerDuring = h.form->cursor().shape();
-            busyDuring = busyPointer(*h.form);
-            creatingDuring = h.form->isCreating();
+        QVERIFY(h.idle());
+
+        h.createWhile([&] {
+            busyDuring = h.busy();
+            creatingDuring = h.creator->isCreating();
         });
 
-        h.form->createPresentation();
-
-        // The busy pointer covers every control's own, the buttons' hand included, and gives
-        // each its own back afterwards.
-        QCOMPARE(pointerDuring, std::optional<Qt::CursorShape>(Qt::WaitCursor));
         QVERIFY(busyDuring);
         QVERIFY(creatingDuring);
-        QVERIFY(idlePointers(*h.form));
-        QVERIFY(!h.form->isCreating());
+        QCOMPARE(h.view.busy, (QList<bool>{true, false}));
+        QVERIFY(h.idle());
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
     }
 
@@ -619,12 +650,9 @@ private slots:
         QTest::addColumn<QList<int>>("labels");
         QTest::addColumn<int>("messages");
         QTest::addColumn<int>("opened");
-        QTest::newRow("button clicked during the write")
-            << "button" << RiskPot << QList<int>{} << 0 << 1;
-        QTest::newRow("handler run during the write")
-            << "handler" << RiskPot << QList<int>{} << 0 << 1;
-        QTest::newRow("TEMP template, button clicked during the write")
-            << "button" << BusinessPlan << QList<int>{} << 0 << 1;
+        QTest::newRow("clicked during the write") << "write" << RiskPot << QList<int>{} << 0 << 1;
+        QTest::newRow("TEMP template, clicked during the write")
+            << "write" << BusinessPlan << QList<int>{} << 0 << 1;
         QTest::newRow("clicked while the missing-folder message is open")
             << "message" << RiskPot << QList<int>{} << 1 << 0;
         QTest::newRow("clicked while the error dialog is open")
@@ -643,24 +671,22 @@ private slots:
         bool creatingAfterNested = false;
         auto click = [&] {
             ++nestedRuns;
-            if (when == QLatin1String("handler"))
-                h.form->createPresentation();
-            else
-                h.form->createButton()->click();
-            busyAfterNested = busyPointer(*h.form);
-            creatingAfterNested = h.form->isCreating();
+            h.creator->createPresentation();
+            busyAfterNested = h.busy();
+            creatingAfterNested = h.creator->isCreating();
         };
         if (when == QLatin1String("message")) {
-            h.form->folderEdit()->setText(h.out.filePath(QStringLiteral("missing")));
+            h.setFolder(h.out.filePath(QStringLiteral("missing")));
             h.dialogs.duringMessage = click;
         } else if (when == QLatin1String("error")) {
             h.fake().failing << position;
             h.dialogs.duringMessage = click;
-        } else {
-            QTimer::singleShot(0, h.form.get(), click);
         }
 
-        h.form->createPresentation();
+        if (when == QLatin1String("write"))
+            h.createWhile(click);
+        else
+            h.create();
 
         QCOMPARE(nestedRuns, 1);
         QVERIFY(creatingAfterNested);
@@ -668,25 +694,45 @@ private slots:
             QVERIFY(!busyAfterNested);
         else
             QVERIFY(busyAfterNested);
-        QCOMPARE(h.dialogs.errorLabels(), labels);
+        QCOMPARE(h.errors.labels(), labels);
         QCOMPARE(int(h.dialogs.messages.size()), messages);
         QCOMPARE(int(h.desktop.openedFiles.size()), opened);
         if (opened)
             QCOMPARE(h.desktop.openedFiles.front(), h.target(position));
-        QVERIFY(!h.form->isCreating());
+        QVERIFY(!h.creator->isCreating());
     }
 
-    // Closing the window ends the program; the command does not go on to open the file.
+    // Closing the window ends the program; the command does not go on to open the file. A short
+    // write finishes whole; a long one is abandoned at its next chunk and leaves nothing behind.
+    void closingDuringWriteOpensNothing_data() {
+        QTest::addColumn<bool>("longWrite");
+        QTest::newRow("short write") << false;
+        QTest::newRow("long TEMP copy") << true;
+    }
     void closingDuringWriteOpensNothing() {
+        QFETCH(bool, longWrite);
         Harness h;
-        h.select(RiskPot);
-        QTimer::singleShot(0, h.form.get(), [&] { h.form->close(); });
-        h.form->createPresentation();
+        QTemporaryDir temp;
+        const int position = longWrite ? BusinessPlan : RiskPot;
+        if (longWrite) {
+            h.temp = temp.path();
+            QFile copy(temp.filePath(h.fileName(position)));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            QVERIFY(copy.resize(qint64(64) << 20));
+        }
+        h.select(position);
+
+        h.createWhile([&] { h.creator->close(); });
+
         QVERIFY(h.desktop.openedFiles.isEmpty());
         QVERIFY(h.dialogs.messages.empty());
-        // The write under way finished whole, and nothing else of it is left under any name.
-        QCOMPARE(h.outEntries(), QStringList{h.fileName(RiskPot)});
-        QCOMPARE(readFile(h.target(RiskPot)), FakeStore::embedded(h.fileName(RiskPot)));
+        QVERIFY(h.idle());
+        if (longWrite) {
+            QCOMPARE(h.outEntries(), QStringList{});
+        } else {
+            QCOMPARE(h.outEntries(), QStringList{h.fileName(RiskPot)});
+            QCOMPARE(readFile(h.target(RiskPot)), FakeStore::embedded(h.fileName(RiskPot)));
+        }
     }
 
     // A folder typed through a link and "..": the file system follows the link first, so the
@@ -716,13 +762,13 @@ private slots:
         QVERIFY(out.mkpath(QStringLiteral("real/b")));
         QVERIFY(QFile::link(out.filePath(QStringLiteral("real/b")), out.filePath("link")));
         QVERIFY(QFile::link(out.filePath(QStringLiteral("link")), out.filePath("link2")));
-        h.form->folderEdit()->setText(out.filePath(typed));
+        h.setFolder(out.filePath(typed));
         h.select(RiskPot);
 
-        h.form->createPresentation();
+        h.create();
 
         const QString expected = QDir(out.filePath(written)).filePath(h.fileName(RiskPot));
-        QCOMPARE(h.dialogs.errorLabels(), QList<int>{});
+        QCOMPARE(h.errors.labels(), QList<int>{});
         QCOMPARE(h.desktop.openedFiles, QStringList{expected});
         QCOMPARE(readFile(expected), FakeStore::embedded(h.fileName(RiskPot)));
         // Nowhere else: not beside the link, where a resolution by text would put it.
@@ -733,11 +779,11 @@ private slots:
             files << all.next();
         QCOMPARE(files, QStringList{expected});
         // The field keeps the text as typed.
-        QCOMPARE(h.form->folderEdit()->text(), out.filePath(typed));
+        QCOMPARE(h.folderText(), out.filePath(typed));
 #endif
     }
 
-    // The path is fixed before pending events run: a new selection or folder text that arrives
+    // The path is fixed before the write begins: a new selection or folder text that arrives
     // during the write is kept, but the command opens the file it wrote.
     void changesDuringWriteDoNotRedirect_data() {
         QTest::addColumn<int>("position");
@@ -756,25 +802,21 @@ private slots:
         QTemporaryDir other;
         h.select(position);
         const QString otherText = other.path() + QLatin1Char('/');
-        QTimer::singleShot(0, h.form.get(), [&] {
+        h.createWhile([&] {
             if (newRow)
                 h.select(2);
             if (newFolder)
-                h.form->folderEdit()->setText(otherText);
+                h.setFolder(otherText);
         });
-
-        h.form->createPresentation();
 
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
         QCOMPARE(readFile(h.target(position)), FakeStore::embedded(h.fileName(position)));
         QCOMPARE(h.outEntries(), QStringList{h.fileName(position)});
         QVERIFY(QDir(other.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         // The changes themselves stand.
-        QCOMPARE(
-            h.form->templateList()->indexOfTopLevelItem(h.form->templateList()->currentItem()) + 1,
-            newRow ? 2 : position);
+        QCOMPARE(h.creator->selectedTemplate(), std::optional<int>(newRow ? 2 : position));
         if (newFolder) {
-            QCOMPARE(h.form->folderEdit()->text(), otherText);
+            QCOMPARE(h.folderText(), otherText);
             QCOMPARE(Settings().outputFolder({}), otherText);
         }
         QVERIFY(h.dialogs.messages.empty());
@@ -806,11 +848,11 @@ private slots:
             QVERIFY(QDir(h.out.path()).mkdir(subfolder));
             folder += subfolder + QLatin1Char('/');
         }
-        h.form->folderEdit()->setText(folder);
+        h.setFolder(folder);
 
-        h.form->createPresentation();
+        h.create();
 
-        QCOMPARE(h.dialogs.errorLabels(), labels);
+        QCOMPARE(h.errors.labels(), labels);
         // Only a file that was written is opened.
         QCOMPARE(h.desktop.openedFiles,
                  labels.isEmpty() ? QStringList{folder + fileName} : QStringList{});
@@ -822,8 +864,8 @@ private slots:
         } else {
             QVERIFY2(entries.isEmpty(), qPrintable(entries.join(QLatin1Char(','))));
         }
-        QVERIFY(idlePointers(*h.form));
-        QVERIFY(!h.form->isCreating());
+        QVERIFY(h.idle());
+        QVERIFY(!h.creator->isCreating());
     }
 
     // The command on its own, as the window and the command line use it: no widget, failures to
@@ -844,12 +886,13 @@ private slots:
         QTemporaryDir out;
         QStringList told;
         QList<bool> busy;
-        CreateCommand command({store, desktop, reporter, [&](const QString& t) { told << t; },
+        TemplateCatalogue catalogue(store);
+        catalogue.addAll();
+        CreateCommand command({catalogue, desktop, reporter, [&](const QString& t) { told << t; },
                                [] { return std::optional<QString>(); },
                                [&](bool on) { busy << on; }, nullptr});
 
-        const CreateCommand::Result result =
-            command.run(CreateRequest{store.count(), RiskPot, out.path(), open});
+        const CreateCommand::Result result = command.run(CreateRequest{RiskPot, out.path(), open});
 
         const QString target = out.path() + QDir::separator() + QStringLiteral("Risk.pot");
         QCOMPARE(result.path, std::optional<QString>(target));
@@ -858,19 +901,18 @@ private slots:
         QCOMPARE(busy, (QList<bool>{true, false}));
         QVERIFY(reporter.labels.isEmpty() && told.isEmpty() && !command.isRunning());
 
-        const CreateCommand::Result missing = command.run(
-            CreateRequest{store.count(), RiskPot, out.filePath(QStringLiteral("gone")), open});
+        const CreateCommand::Result missing =
+            command.run(CreateRequest{RiskPot, out.filePath(QStringLiteral("gone")), open});
         QVERIFY(missing.folderMissing);
         QCOMPARE(told, QStringList{missingFolderText()});
 
-        // A request without a selected row fails at each step that needs the template, and
-        // nothing is opened.
+        // A request without a template fails at each step that needs it, and nothing is opened.
         const CreateCommand::Result none =
-            command.run(CreateRequest{store.count(), std::nullopt, out.path(), open});
+            command.run(CreateRequest{std::nullopt, out.path(), open});
         QCOMPARE(reporter.labels, (QList<int>{108, 110}));
         QVERIFY(!none.path);
     }
 };
 
-QTEST_MAIN(CreateCommandTest)
+QTEST_GUILESS_MAIN(CreateCommandTest)
 #include "tst_createcommand.moc"

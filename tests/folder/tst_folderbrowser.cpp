@@ -2,19 +2,16 @@
 // field's folder, else at home), and a pick becomes the field's text with one final separator and
 // the remembered last folder.
 
-#include "app/ErrorReporting.h"
 #include "common/Failure.h"
 #include "common/StepRunner.h"
 #include "common/Texts.h"
 #include "folder/FolderBrowser.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
-#include "support/Fakes.h"
+#include "support/CreatorFixture.h"
 #include "support/SettingsSandbox.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,19 +34,10 @@ QString storedOutputFolder() {
     return Settings().outputFolder(Unset);
 }
 
-// A picker that cannot be shown.
-class BrokenPicker : public RecordingDialogs {
-public:
-    QString browseForFolder(QWidget* owner, const QString& title, const QString& start) override {
-        RecordingDialogs::browseForFolder(owner, title, start);
-        throw Failure(QStringLiteral("Automation error"));
-    }
-};
-
-// The window with an empty catalogue: these tests are about the folder field alone.
-struct Fixture : WindowFixture {
+// The creator with an empty catalogue: these tests are about the folder field alone.
+struct Fixture : CreatorFixture {
     Fixture()
-        : WindowFixture(std::vector<TemplateRecord>{}) {}
+        : CreatorFixture(std::make_unique<TemplateStore>(std::vector<TemplateRecord>{})) {}
 };
 
 } // namespace
@@ -68,7 +56,7 @@ private slots:
     void firstUseStartsWhereTheUserIs();
     void opensAtTheLastPickNotAtTheFieldsText();
     void pickingTheShownFolderAgainKeepsTheField();
-    void pickerFailureIsReportedAtLine100();
+    void pickerFailureIsReported();
     void failedStoreStillSetsTheField();
     void settingTheFieldIsLabelledByTheKindOfFolder_data();
     void settingTheFieldIsLabelledByTheKindOfFolder();
@@ -101,15 +89,14 @@ void TestFolderBrowser::pickedFolderGetsOneFinalSeparator() {
     QFETCH(QString, picked);
     QFETCH(QString, field);
     Fixture fx;
-    MainWindow form(fx.services());
-    form.runStartUp();
+    fx.creator->startUp();
     fx.dialogs.browseAnswer = picked;
-    form.browseButton()->click();
+    fx.creator->browseForFolder();
 
     // First use: the field's folder (the fixture's desktop) does not exist, so the picker starts
     // at home.
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{Home});
-    QCOMPARE(form.folderEdit()->text(), field);
+    QCOMPARE(fx.view.folderText, field);
     QCOMPARE(storedLastFolder(), picked);
     QCOMPARE(storedOutputFolder(), field);
     QVERIFY(fx.dialogs.messages.empty());
@@ -119,15 +106,14 @@ void TestFolderBrowser::cancelChangesNothing() {
     Settings().setLastFolder(QStringLiteral("/srv/last"));
     Settings().setOutputFolder(QStringLiteral("/srv/typed/"));
     Fixture fx;
-    MainWindow form(fx.services());
-    form.runStartUp();
+    fx.creator->startUp();
     fx.dialogs.browseAnswer = QString();
-    QSignalSpy changes(form.folderEdit(), &QLineEdit::textChanged);
-    form.browseButton()->click();
+    const qsizetype fieldChanges = fx.view.calls.count(QStringLiteral("folder"));
+    fx.creator->browseForFolder();
 
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QStringLiteral("/srv/last")});
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/srv/typed/"));
+    QCOMPARE(fx.view.calls.count(QStringLiteral("folder")), fieldChanges);
+    QCOMPARE(fx.view.folderText, QStringLiteral("/srv/typed/"));
     QCOMPARE(storedLastFolder(), QStringLiteral("/srv/last"));
     QCOMPARE(storedOutputFolder(), QStringLiteral("/srv/typed/"));
     QVERIFY(fx.dialogs.messages.empty());
@@ -158,35 +144,31 @@ void TestFolderBrowser::firstUseStartsWhereTheUserIs() {
     if (!lastPick.isEmpty())
         Settings().setLastFolder(lastPick);
     Fixture fx;
-    MainWindow form(fx.services());
-    form.runStartUp();
-    form.folderEdit()->setText(
-        QDir::toNativeSeparators(fieldText.replace(placeholder, existingPath)));
+    fx.creator->startUp();
+    fx.view.setFolderText(QDir::toNativeSeparators(fieldText.replace(placeholder, existingPath)));
     fx.dialogs.browseAnswer = QString();
-    form.browseButton()->click();
+    fx.creator->browseForFolder();
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{start.replace(placeholder, existingPath)});
 }
 
 void TestFolderBrowser::opensAtTheLastPickNotAtTheFieldsText() {
     {
         Fixture fx;
-        MainWindow form(fx.services());
-        form.runStartUp();
+        fx.creator->startUp();
         fx.dialogs.browseAnswer = QStringLiteral("/srv/a");
-        form.browseButton()->click();
-        form.folderEdit()->setText(QStringLiteral("/typed/elsewhere/"));
+        fx.creator->browseForFolder();
+        fx.view.setFolderText(QStringLiteral("/typed/elsewhere/"));
         fx.dialogs.browseAnswer = QString();
-        form.browseButton()->click();
+        fx.creator->browseForFolder();
         QCOMPARE(fx.dialogs.browseStartFolders, (QStringList{Home, QStringLiteral("/srv/a")}));
-        QCOMPARE(form.folderEdit()->text(), QStringLiteral("/typed/elsewhere/"));
+        QCOMPARE(fx.view.folderText, QStringLiteral("/typed/elsewhere/"));
     }
     // The next start remembers the pick; the field shows what was typed last.
     Fixture fx;
-    MainWindow form(fx.services());
-    form.runStartUp();
-    QCOMPARE(form.folderEdit()->text(), QStringLiteral("/typed/elsewhere/"));
+    fx.creator->startUp();
+    QCOMPARE(fx.view.folderText, QStringLiteral("/typed/elsewhere/"));
     fx.dialogs.browseAnswer = QStringLiteral("/");
-    form.browseButton()->click();
+    fx.creator->browseForFolder();
     QCOMPARE(fx.dialogs.browseStartFolders, QStringList{QStringLiteral("/srv/a")});
     QCOMPARE(storedLastFolder(), QStringLiteral("/"));
 }
@@ -195,31 +177,26 @@ void TestFolderBrowser::pickingTheShownFolderAgainKeepsTheField() {
     const QString shown = QDir::toNativeSeparators(QStringLiteral("/srv/a/"));
     Settings().setOutputFolder(shown);
     Fixture fx;
-    MainWindow form(fx.services());
-    form.runStartUp();
+    fx.creator->startUp();
     fx.dialogs.browseAnswer = QStringLiteral("/srv/a");
-    form.browseButton()->click();
-    QCOMPARE(form.folderEdit()->text(), shown);
+    fx.creator->browseForFolder();
+    QCOMPARE(fx.view.folderText, shown);
     QCOMPARE(storedOutputFolder(), shown);
     QCOMPARE(storedLastFolder(), QStringLiteral("/srv/a"));
 }
 
-void TestFolderBrowser::pickerFailureIsReportedAtLine100() {
+void TestFolderBrowser::pickerFailureIsReported() {
     Fixture fx;
-    BrokenPicker dialogs;
-    MainWindow::Services services = fx.services();
-    MainWindow form(MainWindow::Services{services.desktop, dialogs, services.store, services.skin,
-                                         services.draw, services.applicationFolder,
-                                         services.tempFolder});
-    form.runStartUp();
-    QCOMPARE(form.folderEdit()->text(), DesktopDefault);
-    form.browseButton()->click();
+    fx.dialogs.browseFailure = QStringLiteral("Automation error");
+    fx.creator->startUp();
+    QCOMPARE(fx.view.folderText, DesktopDefault);
+    fx.creator->browseForFolder();
 
-    QCOMPARE(dialogs.errorLabels(), QList<int>{100});
-    QCOMPARE(dialogs.messages.front().text, errorDialogText(QStringLiteral("Automation error"),
-                                                            ErrorLocation::BrowseForFolder, 100));
+    QCOMPARE(fx.errors.labels(), QList<int>{label(BrowseStep::ShowPicker)});
+    QCOMPARE(fx.errors.reports.front().description, QStringLiteral("Automation error"));
+    QCOMPARE(fx.errors.reports.front().location, ErrorLocation::BrowseForFolder);
     // The empty result ends the handler: nothing changed.
-    QCOMPARE(form.folderEdit()->text(), DesktopDefault);
+    QCOMPARE(fx.view.folderText, DesktopDefault);
     QCOMPARE(storedLastFolder(), Unset);
     QCOMPARE(storedOutputFolder(), DesktopDefault);
 }
@@ -231,8 +208,7 @@ void TestFolderBrowser::failedStoreStillSetsTheField() {
     QSKIP("blocks the INI store's folder with a file; the registry has no folder to block");
 #endif
     Fixture fx;
-    MainWindow form(fx.services());
-    form.runStartUp();
+    fx.creator->startUp();
     const QString settingsFile = Settings().filePath();
     {
         // Tests run as root, whom permissions do not stop: a file where the folder must go.
@@ -242,40 +218,41 @@ void TestFolderBrowser::failedStoreStillSetsTheField() {
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     fx.dialogs.browseAnswer = QStringLiteral("/srv/b");
-    form.browseButton()->click();
-    QCOMPARE(form.folderEdit()->text(), QDir::toNativeSeparators(QStringLiteral("/srv/b/")));
-    QCOMPARE(fx.dialogs.errorLabels(), QList<int>{104});
-    QCOMPARE(int(fx.dialogs.messages.size()), 2);
+    fx.creator->browseForFolder();
+    QCOMPARE(fx.view.folderText, QDir::toNativeSeparators(QStringLiteral("/srv/b/")));
+    QCOMPARE(fx.errors.labels(), QList<int>{label(BrowseStep::StoreLastFolder)});
+    QCOMPARE(fx.errors.reports.front().description,
+             settingsNotStoredFailureText().arg(settingsFile));
+    QCOMPARE(int(fx.dialogs.messages.size()), 1);
     QCOMPARE(fx.dialogs.messages[0].text,
-             errorDialogText(settingsNotStoredFailureText().arg(settingsFile),
-                             ErrorLocation::BrowseForFolder, 104));
-    QCOMPARE(fx.dialogs.messages[1].text,
              outputFolderNotStoredText().arg(QDir::toNativeSeparators(settingsFile)));
 
     // A second pick: the error dialog again, for the pick is a command of its own; the field's
     // store failure was told already.
     fx.dialogs.browseAnswer = QStringLiteral("/srv/c");
-    form.browseButton()->click();
-    QCOMPARE(form.folderEdit()->text(), QDir::toNativeSeparators(QStringLiteral("/srv/c/")));
-    QCOMPARE(fx.dialogs.errorLabels(), (QList<int>{104, 104}));
-    QCOMPARE(int(fx.dialogs.messages.size()), 3);
+    fx.creator->browseForFolder();
+    QCOMPARE(fx.view.folderText, QDir::toNativeSeparators(QStringLiteral("/srv/c/")));
+    QCOMPARE(fx.errors.labels(), QList<int>(2, label(BrowseStep::StoreLastFolder)));
+    QCOMPARE(int(fx.dialogs.messages.size()), 1);
 }
 
 // Setting the field is step 106 for a folder, 108 for a root, which comes back from the picker with
 // its separator: a failure there names that step.
 void TestFolderBrowser::settingTheFieldIsLabelledByTheKindOfFolder_data() {
     QTest::addColumn<QString>("picked");
-    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("step");
     QTest::addColumn<QString>("text");
-    QTest::newRow("folder") << QStringLiteral("/srv/work") << 106
+    const int folder = label(BrowseStep::SetFieldWithSeparator);
+    const int root = label(BrowseStep::SetFieldAsPicked);
+    QTest::newRow("folder") << QStringLiteral("/srv/work") << folder
                             << QDir::toNativeSeparators(QStringLiteral("/srv/work/"));
-    QTest::newRow("root") << QStringLiteral("/") << 108 << QDir::toNativeSeparators("/");
-    QTest::newRow("drive root") << QStringLiteral("C:\\") << 108 << QStringLiteral("C:\\");
+    QTest::newRow("root") << QStringLiteral("/") << root << QDir::toNativeSeparators("/");
+    QTest::newRow("drive root") << QStringLiteral("C:\\") << root << QStringLiteral("C:\\");
 }
 
 void TestFolderBrowser::settingTheFieldIsLabelledByTheKindOfFolder() {
     QFETCH(QString, picked);
-    QFETCH(int, label);
+    QFETCH(int, step);
     QFETCH(QString, text);
 #ifndef Q_OS_WIN
     if (picked.contains(QLatin1Char('\\')))
@@ -283,17 +260,18 @@ void TestFolderBrowser::settingTheFieldIsLabelledByTheKindOfFolder() {
 #endif
     RecordingDialogs dialogs;
     dialogs.browseAnswer = picked;
-    ErrorDialog errors(dialogs, nullptr);
+    RecordingReporter errors;
     StepRunner steps(ErrorLocation::BrowseForFolder, errors);
+    Settings settings;
     QStringList set;
-    chooseOutputFolder(steps, dialogs, nullptr, QString(), [&](const QString& t) {
+    chooseOutputFolder(steps, dialogs, settings, nullptr, QString(), [&](const QString& t) {
         set << t;
         throw Failure(QStringLiteral("Automation error"));
     });
     QCOMPARE(set, QStringList{text});
-    QCOMPARE(dialogs.errorLabels(), QList<int>{label});
+    QCOMPARE(errors.labels(), QList<int>{step});
     QCOMPARE(storedLastFolder(), picked);
 }
 
-QTEST_MAIN(TestFolderBrowser)
+QTEST_GUILESS_MAIN(TestFolderBrowser)
 #include "tst_folderbrowser.moc"

@@ -1,25 +1,19 @@
 // The output folder field: its default from the user's desktop folder, its first value at start-up,
 // and the store of every change of its text.
 
-#include "app/ErrorReporting.h"
 #include "common/Failure.h"
 #include "common/Texts.h"
+#include "folder/FolderBrowser.h"
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "platform/SettingsFormat.h"
-#include "support/Fakes.h"
+#include "support/CreatorFixture.h"
 #include "support/SettingsSandbox.h"
 #include "support/SpecialFiles.h"
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -54,18 +48,15 @@ void storeOutputFolder(const QString& value) {
     Settings().setOutputFolder(value);
 }
 
-// QTest::keyClicks knows ASCII only.
-void typeLetter(QWidget* widget, const QString& letter) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letter);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
-}
-
-// The window with an empty catalogue: these tests are about the folder field alone.
-struct Fixture : WindowFixture {
+// The creator with an empty catalogue: these tests are about the folder field alone.
+struct Fixture : CreatorFixture {
     Fixture()
-        : WindowFixture(std::vector<TemplateRecord>{}) {}
+        : CreatorFixture(std::make_unique<TemplateStore>(std::vector<TemplateRecord>{})) {}
+    // What typing does to the field: one change per character.
+    void type(const QString& text) {
+        for (const QChar c : text)
+            view.setFolderText(view.folderText + c);
+    }
 };
 
 } // namespace
@@ -231,10 +222,8 @@ void TestOutputFolder::systemDesktopFolderFollowsTheUsersDirectories() {
 void TestOutputFolder::firstStartShowsAndStoresTheDesktopFolder() {
     Fixture fx;
     fx.desktop.desktop = Desktop;
-    MainWindow form(fx.services());
-    form.runStartUp();
-    QCOMPARE(form.folderEdit()->text(),
-             QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/")));
+    fx.creator->startUp();
+    QCOMPARE(fx.view.folderText, QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/")));
     QCOMPARE(storedOutputFolder(), QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/")));
     QVERIFY(fx.dialogs.messages.empty());
 }
@@ -259,9 +248,8 @@ void TestOutputFolder::laterStartShowsTheStoredTextUnchanged() {
     storeOutputFolder(stored);
     Fixture fx;
     fx.desktop.desktop = Desktop;
-    MainWindow form(fx.services());
-    form.runStartUp();
-    QCOMPARE(form.folderEdit()->text(), shown);
+    fx.creator->startUp();
+    QCOMPARE(fx.view.folderText, shown);
     QCOMPARE(storedOutputFolder(), shown);
     QVERIFY(fx.dialogs.messages.empty());
 }
@@ -279,18 +267,16 @@ void TestOutputFolder::desktopNotLocatedIsReportedAndLeavesTheFieldEmpty() {
     Fixture fx;
     fx.desktop.desktop = std::nullopt;
     fx.desktop.presentationApplication = false; // shows whether start-up went on after 142
-    MainWindow form(fx.services());
-    form.runStartUp();
+    fx.creator->startUp();
 
-    QCOMPARE(fx.dialogs.errorLabels(), QList<int>{142});
-    QCOMPARE(
-        fx.dialogs.messages.front().text,
-        errorDialogText(Failure::invalidArgument().description(), ErrorLocation::StartUp, 142));
-    QCOMPARE(fx.dialogs.messages.front().icon, platform::MessageIcon::Warning);
-    QCOMPARE(fx.dialogs.messages.size(), size_t(2));
+    QCOMPARE(fx.errors.labels(), QList<int>{label(StartUpStep::FillFolderField)});
+    QCOMPARE(fx.errors.reports.front().description, Failure::invalidArgument().description());
+    QCOMPARE(fx.errors.reports.front().location, ErrorLocation::StartUp);
+    // Start-up went on to its last step.
+    QCOMPARE(fx.dialogs.messages.size(), size_t(1));
     QCOMPARE(fx.dialogs.messages.back().text, noPresentationApplicationText());
 
-    QCOMPARE(form.folderEdit()->text(), QString());
+    QCOMPARE(fx.view.folderText, QString());
     QCOMPARE(storedOutputFolder(), stored);
     if (stored == Unset)
         QVERIFY(!QFileInfo::exists(settingsFile()));
@@ -299,31 +285,10 @@ void TestOutputFolder::desktopNotLocatedIsReportedAndLeavesTheFieldEmpty() {
 void TestOutputFolder::everyChangeOfTheFieldIsStored() {
     Fixture fx;
     fx.desktop.desktop = Desktop;
-    MainWindow form(fx.services());
-    form.runStartUp();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.folderEdit()->setFocus();
+    fx.creator->startUp();
 
-    // Connected after the window's own handler, so it sees the store right after each change.
-    QStringList texts;
-    QStringList stored;
-    connect(form.folderEdit(), &QLineEdit::textChanged, this, [&](const QString& text) {
-        texts << text;
-        stored << storedOutputFolder();
-    });
-
-    form.folderEdit()->selectAll();
-    QTest::keyClick(form.folderEdit(), Qt::Key_Delete);
-    QTest::keyClicks(form.folderEdit(), QStringLiteral("/tmp/"));
-    typeLetter(form.folderEdit(), QString::fromUtf8("ä"));
-    QTest::keyClicks(form.folderEdit(), QStringLiteral(" b"));
-    QTest::keyClick(form.folderEdit(), Qt::Key_Backspace);
-    QGuiApplication::clipboard()->setText(QStringLiteral("x\\y "));
-    form.folderEdit()->paste();
-    form.folderEdit()->undo();
-    form.folderEdit()->setText(QStringLiteral("/by/program"));
-
+    // The changes a user's editing makes: cleared, typed, a non-ASCII letter, a backspace, a
+    // paste, its undo, and a text set by the program. Each is stored before the next.
     const QStringList expected{
         QString(),
         QStringLiteral("/"),
@@ -339,38 +304,39 @@ void TestOutputFolder::everyChangeOfTheFieldIsStored() {
         QString::fromUtf8("/tmp/ä "),
         QStringLiteral("/by/program"),
     };
-    QCOMPARE(texts, expected);
+    QStringList stored;
+    for (const QString& text : expected) {
+        fx.view.setFolderText(text);
+        stored << storedOutputFolder();
+    }
     // The empty text reads back as the default; every other text exactly as it stood.
     QStringList expectedStored = expected;
     expectedStored[0] = Unset;
     QCOMPARE(stored, expectedStored);
+    QCOMPARE(fx.creator->folderText(), QStringLiteral("/by/program"));
 
     // Another reader of the same file, and the next start, see the last text; no separator added.
     QSettings again(settingsFile(), platform::settingsFormat());
     QCOMPARE(again.value(QStringLiteral("Output Folder")).toString(),
              QStringLiteral("/by/program"));
     Fixture next;
-    MainWindow nextForm(next.services());
-    nextForm.runStartUp();
-    QCOMPARE(nextForm.folderEdit()->text(), QStringLiteral("/by/program"));
+    next.creator->startUp();
+    QCOMPARE(next.view.folderText, QStringLiteral("/by/program"));
 }
 
 void TestOutputFolder::clearedFieldStartsNextTimeWithTheDefault() {
     storeOutputFolder(QStringLiteral("/srv/out/"));
     {
         Fixture fx;
-        MainWindow form(fx.services());
-        form.runStartUp();
-        QCOMPARE(form.folderEdit()->text(), QStringLiteral("/srv/out/"));
-        form.folderEdit()->clear();
+        fx.creator->startUp();
+        QCOMPARE(fx.view.folderText, QStringLiteral("/srv/out/"));
+        fx.view.setFolderText(QString());
     }
     QCOMPARE(storedOutputFolder(), Unset);
     Fixture fx;
     fx.desktop.desktop = QStringLiteral("/home/bo/Skrivbord");
-    MainWindow form(fx.services());
-    form.runStartUp();
-    QCOMPARE(form.folderEdit()->text(),
-             QDir::toNativeSeparators(QStringLiteral("/home/bo/Skrivbord/")));
+    fx.creator->startUp();
+    QCOMPARE(fx.view.folderText, QDir::toNativeSeparators(QStringLiteral("/home/bo/Skrivbord/")));
     QCOMPARE(storedOutputFolder(), QDir::toNativeSeparators(QStringLiteral("/home/bo/Skrivbord/")));
 }
 
@@ -387,26 +353,23 @@ void TestOutputFolder::failedStoreIsToldOncePerRun() {
     }
     Fixture fx;
     fx.desktop.desktop = Desktop;
-    MainWindow form(fx.services());
-    form.runStartUp();
-    QCOMPARE(form.folderEdit()->text(),
-             QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/")));
-    QTest::keyClicks(form.folderEdit(), QStringLiteral("more"));
-    QCOMPARE(form.folderEdit()->text(),
+    fx.creator->startUp();
+    QCOMPARE(fx.view.folderText, QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/")));
+    fx.type(QStringLiteral("more"));
+    QCOMPARE(fx.view.folderText,
              QDir::toNativeSeparators(QStringLiteral("/home/ana/Desktop/more")));
     QCOMPARE(int(fx.dialogs.messages.size()), 1);
     const RecordedMessage& told = fx.dialogs.messages.front();
     QCOMPARE(told.text, outputFolderNotStoredText().arg(QDir::toNativeSeparators(settingsFile())));
     QCOMPARE(told.caption, MessageCaption);
     QCOMPARE(told.icon, platform::MessageIcon::None);
-    QVERIFY(fx.dialogs.errorLabels().isEmpty());
+    QVERIFY(fx.errors.reports.isEmpty());
     QVERIFY(QFileInfo(QFileInfo(settingsFile()).absolutePath()).isFile());
 
     // The next run tells it again, once.
     Fixture next;
-    MainWindow nextForm(next.services());
-    nextForm.runStartUp();
-    QTest::keyClicks(nextForm.folderEdit(), QStringLiteral("xy"));
+    next.creator->startUp();
+    next.type(QStringLiteral("xy"));
     QCOMPARE(int(next.dialogs.messages.size()), 1);
 }
 
@@ -440,24 +403,22 @@ void TestOutputFolder::unreadableStoreStartsWithTheDefaults() {
 
     Fixture fx;
     fx.desktop.desktop = Desktop;
-    MainWindow form(fx.services());
-    form.runStartUp();
-    QVERIFY(!form.ended());
-    QCOMPARE(form.folderEdit()->text(), QDir::toNativeSeparators(Desktop + QLatin1Char('/')));
-    QTest::keyClicks(form.folderEdit(), QStringLiteral("typed"));
+    QVERIFY(fx.creator->startUp());
+    QCOMPARE(fx.view.folderText, QDir::toNativeSeparators(Desktop + QLatin1Char('/')));
+    fx.type(QStringLiteral("typed"));
     fx.dialogs.browseAnswer = QStringLiteral("/srv/picked");
-    form.browseButton()->click();
+    fx.creator->browseForFolder();
 
     QCOMPARE(fx.dialogs.messages.front().text,
              settingsUnreadableText().arg(QDir::toNativeSeparators(settingsFile())));
     QCOMPARE(fx.dialogs.messages.front().caption, MessageCaption);
     // Besides it only the failed store of the pick, in the error dialog.
-    QCOMPARE(int(fx.dialogs.messages.size()), 2);
-    QCOMPARE(fx.dialogs.errorLabels(), QList<int>{104});
+    QCOMPARE(int(fx.dialogs.messages.size()), 1);
+    QCOMPARE(fx.errors.labels(), QList<int>{label(BrowseStep::StoreLastFolder)});
     QCOMPARE(QFileInfo(settingsFile()).lastModified(), modified);
-    QCOMPARE(form.folderEdit()->text(), QDir::toNativeSeparators(QStringLiteral("/srv/picked/")));
+    QCOMPARE(fx.view.folderText, QDir::toNativeSeparators(QStringLiteral("/srv/picked/")));
 #endif
 }
 
-QTEST_MAIN(TestOutputFolder)
+QTEST_GUILESS_MAIN(TestOutputFolder)
 #include "tst_outputfolder.moc"

@@ -1,15 +1,15 @@
 #pragma once
 
-// Stand-ins for the desktop, the dialogs and the skin, recording what the program asks
-// of them and answering from presets.
+// Stand-ins for the desktop, the dialogs and the error reporter, recording what the program asks
+// of them and answering from presets. None of them needs a widget.
 
-#include "app/Appearance.h"
-#include "app/MainWindow.h"
-#include "catalogue/TemplateStore.h"
+#include "common/Failure.h"
+#include "common/StepRunner.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include <QList>
 #include <QStringList>
-#include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,8 +24,9 @@ class RecordingDialogs : public platform::Dialogs {
 public:
     std::vector<RecordedMessage> messages;
     QStringList browseStartFolders;
-    QString browseAnswer;                // what the folder picker returns
-    std::function<void()> duringMessage; // runs while a message is "open"
+    QString browseAnswer;                 // what the folder picker returns
+    std::function<void()> duringMessage;  // runs while a message is "open"
+    std::optional<QString> browseFailure; // the folder picker cannot be shown: fails with this
 
     void message(QWidget*, const QString& text, const QString& caption,
                  platform::MessageIcon icon) override {
@@ -35,18 +36,35 @@ public:
     }
     QString browseForFolder(QWidget*, const QString&, const QString& startFolder) override {
         browseStartFolders << startFolder;
+        if (browseFailure)
+            throw Failure(*browseFailure);
         return browseAnswer;
     }
-    // The line labels of the error dialogs shown, in order.
-    QList<int> errorLabels() const {
-        QList<int> labels;
-        for (const RecordedMessage& m : messages) {
-            if (m.caption != QLatin1String("Application Error"))
-                continue;
-            const qsizetype at = m.text.indexOf(QLatin1String("at line "));
-            labels << m.text.mid(at + 8, m.text.indexOf(QLatin1Char('\r'), at) - at - 8).toInt();
-        }
-        return labels;
+};
+
+// The failures reported, with their labels; each is handed on to next as well when there is one
+// (the error dialog, for a test that looks at what the user sees).
+class RecordingReporter : public ErrorReporter {
+public:
+    struct Report {
+        QString description;
+        QString location;
+        int label;
+    };
+    QList<Report> reports;
+    ErrorReporter* next = nullptr;
+
+    void report(const QString& description, const QString& location, int label) override {
+        reports.append({description, location, label});
+        if (next)
+            next->report(description, location, label);
+    }
+    // The labels reported, in order.
+    QList<int> labels() const {
+        QList<int> result;
+        for (const Report& r : reports)
+            result << r.label;
+        return result;
     }
 };
 
@@ -72,38 +90,4 @@ public:
     std::optional<QString> desktopFolder() override { return desktop; }
     std::optional<QString> documentsFolder() override { return documents; }
     std::optional<QString> homeFolder() override { return home; }
-};
-
-class RecordingSkin : public Skin {
-public:
-    QStringList calls;
-    void load(const QString& path) override { calls << QStringLiteral("load(%1)").arg(path); }
-    void applyTo(QWidget* w) override {
-        calls << QStringLiteral("applyTo(%1)").arg(w->objectName());
-    }
-};
-
-// Everything the main window needs, with recorders, a draw that never opens the home page, and an
-// application folder of its own.
-struct WindowFixture {
-    RecordingDesktop desktop;
-    RecordingDialogs dialogs;
-    RecordingSkin skin;
-    TemplateStore store;
-    QTemporaryDir appDir;
-    double drawValue = 0.5;
-    std::optional<QString> temp;
-
-    explicit WindowFixture(std::vector<TemplateRecord> records = TemplateStore::embeddedRecords())
-        : store(std::move(records)) {}
-
-    MainWindow::Services services() {
-        return MainWindow::Services{desktop,
-                                    dialogs,
-                                    store,
-                                    skin,
-                                    [this] { return drawValue; },
-                                    appDir.path(),
-                                    [this] { return temp; }};
-    }
 };

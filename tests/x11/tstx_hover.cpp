@@ -4,7 +4,7 @@
 #include "app/Appearance.h"
 #include "app/MainWindow.h"
 #include "app/ThumbnailView.h"
-#include "support/Fakes.h"
+#include "support/WindowFixture.h"
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 #include <algorithm>
@@ -90,9 +90,9 @@ private slots:
         WindowFixture fixture;
         QVERIFY(QFile::copy(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/icons/HAND-M.CUR"),
                             fixture.appDir.filePath(QStringLiteral("HAND-M.CUR"))));
-        MainWindow form(fixture.services());
+        TestWindow form(fixture.services());
         form.runStartUp();
-        QVERIFY(!fixture.dialogs.errorLabels().contains(108));
+        QVERIFY(!fixture.errorLabels().contains(108));
         QVERIFY(form.handCursorFromFile());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

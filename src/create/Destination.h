@@ -1,5 +1,8 @@
 #pragma once
 
+// The destination of a create: the folder as the file system finds it, the target's path in it,
+// and the write that never replaces what is there. Runs on any thread: no event loop, no widget.
+
 #include "platform/FileSystem.h"
 #include <QByteArray>
 #include <QString>
@@ -18,10 +21,10 @@ enum class WriteOutcome {
     NotAFile,     // a folder, FIFO, device, socket or dangling link is in the way; left alone
 };
 
-// Lets pending events run, then writes a new file at path unless something exists there already,
-// which is then left untouched. The bytes are source's when it is there (streamed, so memory stays
-// bounded), else fallback's. The file appears whole or not at all. betweenChunks runs during a
-// long copy. Throws Failure.
+// Writes a new file at path unless something exists there already, which is then left untouched.
+// The bytes are source's when it is there (streamed, so memory stays bounded), else fallback's. The
+// file appears whole or not at all. betweenChunks runs during a long copy; it may throw to abandon
+// the write, which then leaves nothing. Throws Failure.
 WriteOutcome writeFileIfAbsent(const QString& path,
                                const std::optional<platform::SourceFile>& source,
                                QByteArrayView fallback,

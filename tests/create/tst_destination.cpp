@@ -2,7 +2,7 @@
 
 #include "catalogue/TemplateStore.h"
 #include "common/Failure.h"
-#include "create/FileHelpers.h"
+#include "create/Destination.h"
 #include "platform/FileSystem.h"
 #include "support/SettingsSandbox.h"
 #include "support/SpecialFiles.h"
@@ -45,7 +45,7 @@ constexpr int SetUpEntries = 4;
 
 } // namespace
 
-class FileHelpersTest : public QObject {
+class DestinationTest : public QObject {
     Q_OBJECT
 
     SettingsSandbox settings_;
@@ -164,29 +164,12 @@ private slots:
         QFETCH(QString, name);
         SKIP_LINK_CASE_ON_WINDOWS(name);
         const QStringList before = allEntries(dir_->path());
-        bool eventsRan = false;
-        QTimer::singleShot(0, this, [&] { eventsRan = true; });
 
         writeFileIfAbsent(at(name), std::nullopt, "new bytes");
 
-        QVERIFY2(eventsRan, "pending events must run also when nothing is written");
         QCOMPARE(readFile(at(QStringLiteral("file.pot"))), QByteArray("content"));
         QVERIFY(!QFileInfo::exists(at(QStringLiteral("nowhere")))); // the link was not followed
         QCOMPARE(allEntries(dir_->path()), before);
-    }
-
-    // Pending events run first, before the existence test, so a file that appears meanwhile is
-    // kept rather than replaced.
-    void writeBytesIfAbsent_runsPendingEventsFirst() {
-        const QString path = at(QStringLiteral("Risk.pot"));
-        bool existedDuringEvents = true;
-        QTimer::singleShot(0, this, [&] {
-            existedDuringEvents = QFileInfo::exists(path);
-            QVERIFY(writeFile(path, "made meanwhile"));
-        });
-        writeFileIfAbsent(path, std::nullopt, "from the writer");
-        QVERIFY(!existedDuringEvents);
-        QCOMPARE(readFile(path), QByteArray("made meanwhile"));
     }
 
     void writeBytesIfAbsent_failsWithoutTrace_data() {
@@ -353,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FileHelpersTest)
-#include "tst_filehelpers.moc"
+QTEST_MAIN(DestinationTest)
+#include "tst_destination.moc"

@@ -1,7 +1,6 @@
-#include "create/FileHelpers.h"
+#include "create/Destination.h"
 
 #include "platform/FileSystem.h"
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,7 +26,6 @@ WriteOutcome writeFileIfAbsent(const QString& path,
                                const std::optional<platform::SourceFile>& source,
                                QByteArrayView fallback,
                                const platform::BetweenChunks& betweenChunks) {
-    QCoreApplication::processEvents();
     switch (platform::pathKind(path)) {
     case platform::PathKind::RegularFile:
         return WriteOutcome::KeptExisting;

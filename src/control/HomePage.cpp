@@ -1,4 +1,4 @@
-#include "app/HomePage.h"
+#include "control/HomePage.h"
 
 #include "common/Config.h"
 #include "common/Failure.h"

@@ -1,10 +1,9 @@
-// The start-up sequence: the order of its steps, the one-in-a-hundred home page, the test for the
-// presentation application that can end the program before its window shows, and closing.
+// The start-up sequence as the window shows it: the order in which its controls fill, the test for
+// the presentation application that can end the program before its window shows, and closing.
 
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"
-#include "control/HomePage.h"
 #include "folder/Settings.h"
 #include <QEventLoop>
 #include <QLineEdit>
@@ -189,96 +188,6 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QVERIFY(form.ended());
         QVERIFY(!form.preview()->picture().isNull());
-    }
-
-    void homePageDraw_data() {
-        QTest::addColumn<double>("draw");
-        QTest::addColumn<int>("number");
-        QTest::newRow("0 -> 1") << 0.0 << 1;
-        QTest::newRow("0.0599999 -> 6") << 0.0599999 << 6;
-        QTest::newRow("0.06 -> 7") << 0.06 << 7;
-        QTest::newRow("0.065 -> 7") << 0.065 << 7;
-        QTest::newRow("0.0699999 -> 7") << 0.0699999 << 7;
-        QTest::newRow("0.07 -> 8") << 0.07 << 8;
-        QTest::newRow("0.5 -> 51") << 0.5 << 51;
-        QTest::newRow("0.77 -> 78") << 0.77 << 78;
-        QTest::newRow("0.9999999 -> 100") << 0.9999999 << 100;
-    }
-    void homePageDraw() {
-        QFETCH(double, draw);
-        QFETCH(int, number);
-        QCOMPARE(drawToNumber(draw), number);
-
-        StartupFixture f;
-        f.drawValue = draw;
-        TestWindow form(f.services());
-        form.runStartUp();
-
-        QCOMPARE(f.draws, 1);
-        if (number == 7) {
-            QCOMPARE(f.hookedDesktop.openedUrls, QList<QUrl>{homePageAddress()});
-            QVERIFY(homePageAddress().isValid());
-            QCOMPARE(homePageAddress().path(), QStringLiteral("/"));
-        } else {
-            QVERIFY(f.hookedDesktop.openedUrls.isEmpty());
-        }
-        QVERIFY(f.dialogs.messages.empty());
-    }
-
-    void failingHomePageIsReportedAt110AndStartUpGoesOn() {
-        StartupFixture f;
-        f.drawValue = 0.06;
-        f.hookedDesktop.urlError = QStringLiteral("File not found");
-        TestWindow form(f.services());
-        QVERIFY(form.start());
-
-        QCOMPARE(f.errorLabels(), QList<int>{110});
-        QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral(
-            "File not found\r\nin Quorvane2021/08/31.Form1.Form_Load at line 110\r")));
-        QCOMPARE(form.templateList()->model()->rowCount(), 16);
-        QVERIFY(!form.folderEdit()->text().isEmpty());
-        QVERIFY(!form.ended());
-    }
-
-    // Starts on many different times of day: about one in a hundred opens the page, never more
-    // than once per start.
-    void aboutOneStartInAHundredOpensTheHomePage() {
-        RecordingDesktop desktop;
-        const int starts = 20000;
-        int opened = 0;
-        QList<int> hits(101, 0);
-        for (int i = 0; i < starts; ++i) {
-            const std::uint64_t msecsOfDay = std::uint64_t(i) * 4320u + 17u; // spread over a day
-            const RandomDraw generator = seededRandom(msecsOfDay);
-            int calls = 0;
-            double r = 0;
-            const RandomDraw counted = [&] {
-                ++calls;
-                r = generator();
-                return r;
-            };
-            const qsizetype before = desktop.openedUrls.size();
-            openHomePageAtRandom(desktop, counted);
-            QCOMPARE(calls, 1);
-            QVERIFY(r >= 0.0 && r < 1.0);
-            const int n = drawToNumber(r);
-            QVERIFY(n >= 1 && n <= 100);
-            ++hits[n];
-            QCOMPARE(desktop.openedUrls.size() - before, qsizetype(n == 7 ? 1 : 0));
-            opened += n == 7;
-        }
-        // Expected 200 with a standard deviation of about 14.
-        QVERIFY2(opened >= 140 && opened <= 260, qPrintable(QString::number(opened)));
-        // No number is favoured or starved: each is drawn near 200 times.
-        for (int n = 1; n <= 100; ++n)
-            QVERIFY2(hits[n] >= 130 && hits[n] <= 270,
-                     qPrintable(QStringLiteral("%1 drawn %2 times").arg(n).arg(hits[n])));
-
-        const RandomDraw now = timeOfDayRandom();
-        for (int i = 0; i < 1000; ++i) {
-            const double r = now();
-            QVERIFY(r >= 0.0 && r < 1.0);
-        }
     }
 
     void closingEndsTheProgramWithoutSaving() {

@@ -74,6 +74,7 @@ struct CreatorFixture {
     std::unique_ptr<TemplateStore> store;
     QTemporaryDir appDir;
     double drawValue = 0.5;
+    RandomDraw draw; // when set, in place of drawValue (make() again to use it)
     std::optional<QString> temp;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<SampleCreator> creator;
@@ -87,9 +88,10 @@ struct CreatorFixture {
     void make() {
         creator.reset();
         settings = std::make_unique<Settings>();
-        creator = std::make_unique<SampleCreator>(SampleCreator::Services{
-            desktop, dialogs, *store, *settings, errors, [this] { return drawValue; },
-            appDir.path(), [this] { return temp; }});
+        creator = std::make_unique<SampleCreator>(
+            SampleCreator::Services{desktop, dialogs, *store, *settings, errors,
+                                    draw ? draw : RandomDraw([this] { return drawValue; }),
+                                    appDir.path(), [this] { return temp; }});
         view = RecordingView();
         view.creator = creator.get();
         creator->attach(view);

@@ -110,7 +110,9 @@ MainWindow::MainWindow(SampleCreator& creator, Skin& skin, QWidget* parent)
     creator_.attach(*this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    creator_.detach();
+}
 
 void MainWindow::buildControls() {
     setFixedSize(twips(8520), twips(10200));

@@ -85,8 +85,9 @@ public:
     explicit SampleCreator(Services services, QObject* parent = nullptr);
     ~SampleCreator() override;
 
-    // The view must outlive the commands it starts.
+    // The view the creator shows things in, from now until it is detached (a window that goes).
     void attach(SampleCreatorView& view);
+    void detach() { view_ = nullptr; }
 
     // The start-up sequence. Returns false when the program must end without showing its window:
     // no presentation application is there.

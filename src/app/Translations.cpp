@@ -22,10 +22,9 @@ namespace {
 const QString EmbeddedFolder = QStringLiteral(":/i18n");
 const QString English = QStringLiteral("en");
 
-// "C", "POSIX" and their variants with a character set ("C.UTF-8").
+// As GNU gettext sees it: "C.UTF-8" is a locale of its own, under which LANGUAGE counts.
 bool isPlainLocale(const QString& name) {
-    const QString base = name.section(QLatin1Char('.'), 0, 0);
-    return base == QLatin1String("C") || base == QLatin1String("POSIX");
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
 }
 
 QString baseLanguage(const QString& language) {

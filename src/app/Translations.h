@@ -9,7 +9,8 @@ QStringList translatedLanguages();
 
 // The languages the user asks for, the most wanted first ("de-AT", "pt_PT", ...), as the system
 // tells Qt. Under the C or POSIX locale (LC_ALL, else LC_MESSAGES, else LANG, as GNU programs read
-// them) that is none, whatever LANGUAGE lists: such a session is English throughout.
+// them) that is none, whatever LANGUAGE lists: such a session is English throughout. As for GNU
+// gettext, "C.UTF-8" is not C: there LANGUAGE counts.
 QStringList wantedLanguages();
 
 // The language the program shows for the languages wanted, the most wanted first: the first one

@@ -463,8 +463,12 @@ private slots:
                                  "Try 'quorvane --help' for more information.\n"};
         QTest::newRow("C, LANGUAGE=de")
             << L{"LANG=C", "LANGUAGE=de"} << L{"--bogus"} << unknownInEnglish;
+        QTest::newRow("POSIX, LANGUAGE=fr")
+            << L{"LC_MESSAGES=POSIX", "LANGUAGE=fr"} << L{"--bogus"} << unknownInEnglish;
+        // As for GNU gettext, which reads LANGUAGE under C.UTF-8 (GTK's texts follow it).
         QTest::newRow("C.UTF-8, LANGUAGE=fr")
-            << L{"LC_ALL=C.UTF-8", "LANGUAGE=fr"} << L{"--bogus"} << unknownInEnglish;
+            << L{"LC_ALL=C.UTF-8", "LANGUAGE=fr"} << L{"--bogus"}
+            << L{"quorvane: Option inconnue «\u00a0bogus\u00a0»."};
         QTest::newRow("ar_EG") << L{"LANG=ar_EG.UTF-8"} << L{"--help"}
                                << L{"Usage: ", "Options:\n", "--folder <folder>", "Exit status:"};
         QTest::newRow("he_IL") << L{"LANG=he_IL.UTF-8"} << L{"--bogus"} << unknownInEnglish;

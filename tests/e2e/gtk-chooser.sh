@@ -2,6 +2,8 @@
 # The desktop's own folder picker: under GNOME, with Qt's GTK theme plugin installed, "..." opens
 # GTK's chooser, in folder mode, titled as the program asks and at the field's folder; the folder
 # chosen in it reaches the field and the settings, as with Qt's picker. The window keeps its look.
+# Where the environment asks for a language the program has no translation for, the chooser too is
+# English and left to right: the screen speaks one language.
 # shellcheck disable=SC2317  # helpers defined here are called through poll
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
@@ -60,6 +62,7 @@ note "the chooser opens at the field's folder, in folder mode: Open takes that f
 if open_chooser; then
     shot "chooser-open"
     focus_chooser
+    import -window "$CHOOSER" "$SHOTS/chooser-english.png" 2>/dev/null
     # In folder mode Open with nothing selected answers the folder shown; in file mode it would
     # stay open.
     xdotool key --window "$CHOOSER" Return
@@ -93,5 +96,31 @@ field_shows "$picked/" || fail "after choosing, the field shows '$FIELD_TEXT', n
     fail "Output Folder is '$(setting_value "Output Folder")', not '$picked/'"
 [ "$(setting_value LastFolderDot)" = "$picked" ] ||
     fail "LastFolderDot is '$(setting_value LastFolderDot)', not '$picked'"
+
+note "a language the program has no translation for: the chooser is English, left to right, too"
+# GNU gettext, which GTK reads its texts and direction through, takes LANGUAGE under C.UTF-8.
+stop_program
+export LANGUAGE=ar
+start_program
+unset LANGUAGE
+wait_main_window
+type_folder "$start"
+if open_chooser; then
+    focus_chooser
+    shot "chooser-arabic-asked"
+    chooser_shot() { import -window "$CHOOSER" "$SHOTS/$1.png" 2>/dev/null; }
+    chooser_shot chooser-arabic-asked-window
+    # The same chooser but for the folder it shows (the one picked last): a few thousand pixels; in
+    # Arabic, right to left, most of them.
+    changed=$(compare -metric AE "$SHOTS/chooser-english.png" \
+        "$SHOTS/chooser-arabic-asked-window.png" "$SHOTS/chooser-difference.png" 2>&1 || true)
+    note "$changed pixels differ from the English chooser"
+    [ "${changed%% *}" -le 20000 ] 2>/dev/null ||
+        fail "the chooser speaks another language or runs right to left ($changed pixels differ)"
+    xdotool key --window "$CHOOSER" Escape
+    poll 5 window_gone "$BROWSE_TITLE" || fail "Escape did not close the chooser"
+else
+    fail "no GTK chooser titled '$BROWSE_TITLE' appeared under LANGUAGE=ar"
+fi
 
 finish

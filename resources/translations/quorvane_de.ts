@@ -16,7 +16,7 @@
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Weitere Informationen mit „%1 --help“.</translation>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
@@ -26,7 +26,7 @@
         <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
 Without options the window starts.</source>
         <translation>Schreibt eine Beispiel-Präsentationsvorlage in einen Ordner und öffnet sie mit dem Präsentationsprogramm des Desktops.
-Ohne Optionen startet das Fenster.</translation>
+Ohne Optionen öffnet sich das Programmfenster.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -39,10 +39,6 @@ Ohne Optionen startet das Fenster.</translation>
     <message>
         <source>Lists the templates: display name, file name.</source>
         <translation>Listet die Vorlagen auf: Anzeigename, Dateiname.</translation>
-    </message>
-    <message>
-        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
-        <translation>Schreibt &lt;template&gt; (Dateiname oder Anzeigename, Groß-/Kleinschreibung beliebig) in den mit --folder angegebenen Ordner und öffnet die Datei. Eine bereits vorhandene Datei bleibt unverändert und wird geöffnet.</translation>
     </message>
     <message>
         <source>The folder --create writes into; it must exist.</source>
@@ -69,16 +65,12 @@ Ohne Optionen startet das Fenster.</translation>
         <translation>Es gibt keine Vorlage namens „%1“; --list zeigt alle an.</translation>
     </message>
     <message>
-        <source>--create needs --folder FOLDER.</source>
-        <translation>--create braucht --folder ORDNER.</translation>
-    </message>
-    <message>
         <source>%1 was already there and is kept as it is</source>
-        <translation>%1 war schon vorhanden und bleibt unverändert</translation>
+        <translation>%1 ist bereits vorhanden und bleibt unverändert</translation>
     </message>
     <message>
         <source>cannot open %1: there is no display to show it on</source>
-        <translation>%1 kann nicht geöffnet werden: keine Anzeige vorhanden, auf der es erscheinen könnte</translation>
+        <translation>%1 kann nicht geöffnet werden: keine grafische Anzeige erreichbar</translation>
     </message>
     <message>
         <source>
@@ -91,26 +83,64 @@ Exit status:
      template, --create without --folder
 </source>
         <translation>
-Rückgabewerte:
+Rückgabewert:
   0  erledigt
-  1  der Befehl ist gescheitert: ein fehlender Ordner, eine Datei, die nicht
-     geschrieben oder geöffnet werden konnte, keine Anzeige zum Öffnen, oder eine
-     Antwort, die nicht auf die Standardausgabe geschrieben werden konnte
+  1  der Befehl ist fehlgeschlagen: ein fehlender Ordner, eine Datei, die nicht
+     geschrieben oder geöffnet werden konnte, keine grafische Anzeige zum
+     Öffnen oder eine Antwort, die nicht in die Standardausgabe geschrieben
+     werden konnte
   2  eine falsche Befehlszeile: eine unbekannte oder wiederholte Option, eine
      unbekannte Vorlage, --create ohne --folder
 </translation>
     </message>
     <message>
         <source>The option &apos;--%1&apos; is given more than once.</source>
-        <translation>Die Option „--%1“ ist mehrfach angegeben.</translation>
+        <translation>Die Option „--%1“ wurde mehrfach angegeben.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation>die Standardausgabe kann nicht geschrieben werden</translation>
+        <translation>in die Standardausgabe kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>no display to show the window on; &apos;%1 --help&apos; lists what works without one.</source>
-        <translation>keine Anzeige für das Fenster vorhanden; „%1 --help“ zeigt, was ohne Anzeige geht.</translation>
+        <translation>keine grafische Anzeige für das Fenster erreichbar; „%1 --help“ zeigt, was ohne Anzeige geht.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <comment>the value of --create, shown as &lt;template&gt;</comment>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <comment>the value of --folder, shown as &lt;folder&gt;</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Writes &lt;%1&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Schreibt &lt;%1&gt; (Dateiname oder Anzeigename, Groß- und Kleinschreibung beliebig) in den mit --folder angegebenen Ordner und öffnet die Datei. Eine dort bereits vorhandene Datei bleibt unverändert und wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>--create needs --folder &lt;%1&gt;.</source>
+        <translation>--create erfordert --folder &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateCommand</name>
+    <message>
+        <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
+        <translation>%1 ist keine Datei: Ein Ordner oder eine Spezialdatei trägt diesen Namen. Bitte benennen Sie ihn um oder wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
@@ -164,7 +194,7 @@ Rückgabewerte:
     </message>
     <message>
         <source>Folder the presentation is written to; type a path or press the browse button</source>
-        <translation>Ordner, in dem die Präsentation gespeichert wird; geben Sie einen Pfad ein oder klicken Sie auf die Schaltfläche zum Durchsuchen</translation>
+        <translation>Ordner, in dem die Präsentation gespeichert wird; geben Sie einen Pfad ein oder klicken Sie auf „Ordner auswählen“</translation>
     </message>
     <message>
         <source>Browse for folder</source>
@@ -235,7 +265,7 @@ Für die beste Kompatibilität sollte PowerPoint 2007 oder neuer installiert sei
     </message>
     <message>
         <source>The settings could not be read from %1. The program starts with its defaults and leaves that file as it is, so changes made now are not remembered.</source>
-        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden. Das Programm startet mit seinen Voreinstellungen und lässt diese Datei unverändert; Änderungen werden daher nicht gespeichert.</translation>
+        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden. Das Programm startet mit seinen Standardeinstellungen und lässt diese Datei unverändert; Änderungen werden daher nicht gespeichert.</translation>
     </message>
     <message>
         <source>The destination folder could not be stored in %1. It will not be remembered the next time the program starts.</source>
@@ -271,6 +301,38 @@ Für die beste Kompatibilität sollte PowerPoint 2007 oder neuer installiert sei
     <message>
         <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
         <translation>%1 kann nicht geöffnet werden: Es ist keine reguläre Datei (sondern eine Pipe, ein Gerät, ein Socket oder eine defekte Verknüpfung)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started to open %2: %3</source>
+        <translation>%1 konnte nicht gestartet werden, um %2 zu öffnen: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 (more than %2 bytes)</source>
+        <translation>%1 (mehr als %2 Byte)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>die Datei ist beim Kopieren kürzer geworden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot examine %1: %2</source>
+        <translation>%1 kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Fehler %1</translation>
     </message>
 </context>
 </TS>

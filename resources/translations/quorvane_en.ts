@@ -40,10 +40,6 @@ Without options the window starts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The folder --create writes into; it must exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -65,10 +61,6 @@ Without options the window starts.</source>
     </message>
     <message>
         <source>No template is named &apos;%1&apos;; --list shows them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--create needs --folder FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -101,6 +93,43 @@ Exit status:
     </message>
     <message>
         <source>no display to show the window on; &apos;%1 --help&apos; lists what works without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>template</source>
+        <comment>the value of --create, shown as &lt;template&gt;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <comment>the value of --folder, shown as &lt;folder&gt;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes &lt;%1&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--create needs --folder &lt;%1&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateCommand</name>
+    <message>
+        <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -259,6 +288,38 @@ For best compatibility result, you should have Powerpoint 2007 or later installe
     </message>
     <message>
         <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started to open %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (more than %2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot examine %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

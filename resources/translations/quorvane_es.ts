@@ -41,10 +41,6 @@ Sin opciones se abre la ventana.</translation>
         <translation>Muestra las plantillas: nombre visible, nombre de archivo.</translation>
     </message>
     <message>
-        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
-        <translation>Escribe &lt;template&gt; (nombre de archivo o nombre visible, sin distinguir mayúsculas) en la carpeta indicada con --folder y lo abre. Un archivo que ya existe se conserva tal cual y se abre.</translation>
-    </message>
-    <message>
         <source>The folder --create writes into; it must exist.</source>
         <translation>La carpeta en la que escribe --create; debe existir.</translation>
     </message>
@@ -62,15 +58,11 @@ Sin opciones se abre la ventana.</translation>
     </message>
     <message>
         <source>--folder and --no-open go with --create.</source>
-        <translation>--folder y --no-open se usan con --create.</translation>
+        <translation>--folder y --no-open solo pueden usarse con --create.</translation>
     </message>
     <message>
         <source>No template is named &apos;%1&apos;; --list shows them.</source>
         <translation>No hay ninguna plantilla llamada «%1»; --list las muestra.</translation>
-    </message>
-    <message>
-        <source>--create needs --folder FOLDER.</source>
-        <translation>--create necesita --folder CARPETA.</translation>
     </message>
     <message>
         <source>%1 was already there and is kept as it is</source>
@@ -92,9 +84,9 @@ Exit status:
 </source>
         <translation>
 Códigos de salida:
-  0  hecho
+  0  correcto
   1  la orden ha fallado: una carpeta que no existe, un archivo que no se pudo
-     escribir o abrir, ninguna pantalla donde abrirlo, o una respuesta que no
+     escribir o abrir, ninguna pantalla donde abrirlo o una respuesta que no
      se pudo escribir en la salida estándar
   2  una línea de órdenes incorrecta: una opción desconocida o repetida, una
      plantilla desconocida, --create sin --folder
@@ -111,6 +103,43 @@ Códigos de salida:
     <message>
         <source>no display to show the window on; &apos;%1 --help&apos; lists what works without one.</source>
         <translation>no hay ninguna pantalla donde mostrar la ventana; «%1 --help» indica lo que funciona sin ella.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <comment>the value of --create, shown as &lt;template&gt;</comment>
+        <translation>plantilla</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <comment>the value of --folder, shown as &lt;folder&gt;</comment>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Writes &lt;%1&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Escribe &lt;%1&gt; (nombre de archivo o nombre visible, sin distinguir mayúsculas) en la carpeta indicada con --folder y abre el archivo. Un archivo que ya existe se conserva tal cual y se abre.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado después de «%1».</translation>
+    </message>
+    <message>
+        <source>--create needs --folder &lt;%1&gt;.</source>
+        <translation>--create requiere --folder &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateCommand</name>
+    <message>
+        <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
+        <translation>%1 no es un archivo: una carpeta o un archivo especial tiene ese nombre. Cámbiele el nombre o seleccione otra carpeta.</translation>
     </message>
 </context>
 <context>
@@ -133,7 +162,7 @@ Códigos de salida:
     </message>
     <message>
         <source>Object variable or With block variable not set</source>
-        <translation>Variable de objeto o bloque With no establecido</translation>
+        <translation>Variable de objeto o variable de bloque With no establecida</translation>
     </message>
 </context>
 <context>
@@ -223,7 +252,7 @@ Para obtener la mejor compatibilidad, debería tener instalado PowerPoint 2007 o
     </message>
     <message>
         <source>Application Error</source>
-        <translation>Error de la aplicación</translation>
+        <translation>Error de aplicación</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to </source>
@@ -271,6 +300,38 @@ Para obtener la mejor compatibilidad, debería tener instalado PowerPoint 2007 o
     <message>
         <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
         <translation>No se puede abrir %1: no es un archivo normal (es una tubería, un dispositivo, un socket o un enlace roto)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started to open %2: %3</source>
+        <translation>No se pudo iniciar %1 para abrir %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>%1 (more than %2 bytes)</source>
+        <translation>%1 (más de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>el archivo se acortó mientras se copiaba</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot examine %1: %2</source>
+        <translation>No se puede examinar %1: %2</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Error %1</translation>
     </message>
 </context>
 </TS>

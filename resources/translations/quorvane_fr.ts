@@ -25,8 +25,8 @@
     <message>
         <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
 Without options the window starts.</source>
-        <translation>Écrit un modèle de présentation d’exemple dans un dossier et l’ouvre avec le logiciel de présentation du bureau.
-Sans option, la fenêtre s’ouvre.</translation>
+        <translation>Écrit dans un dossier un exemple de présentation tiré d’un modèle et l’ouvre avec le logiciel de présentation du bureau.
+Sans option, la fenêtre du programme s’ouvre.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -39,10 +39,6 @@ Sans option, la fenêtre s’ouvre.</translation>
     <message>
         <source>Lists the templates: display name, file name.</source>
         <translation>Affiche la liste des modèles&#xa0;: nom affiché, nom de fichier.</translation>
-    </message>
-    <message>
-        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
-        <translation>Écrit &lt;template&gt; (nom de fichier ou nom affiché, sans tenir compte de la casse) dans le dossier indiqué par --folder et l’ouvre. Un fichier déjà présent est conservé tel quel et ouvert.</translation>
     </message>
     <message>
         <source>The folder --create writes into; it must exist.</source>
@@ -62,15 +58,11 @@ Sans option, la fenêtre s’ouvre.</translation>
     </message>
     <message>
         <source>--folder and --no-open go with --create.</source>
-        <translation>--folder et --no-open s’utilisent avec --create.</translation>
+        <translation>--folder et --no-open ne s’utilisent qu’avec --create.</translation>
     </message>
     <message>
         <source>No template is named &apos;%1&apos;; --list shows them.</source>
         <translation>Aucun modèle ne s’appelle «&#xa0;%1&#xa0;»&#xa0;; --list les affiche.</translation>
-    </message>
-    <message>
-        <source>--create needs --folder FOLDER.</source>
-        <translation>--create nécessite --folder DOSSIER.</translation>
     </message>
     <message>
         <source>%1 was already there and is kept as it is</source>
@@ -78,7 +70,7 @@ Sans option, la fenêtre s’ouvre.</translation>
     </message>
     <message>
         <source>cannot open %1: there is no display to show it on</source>
-        <translation>impossible d’ouvrir %1 : aucun affichage sur lequel le montrer</translation>
+        <translation>impossible d’ouvrir %1&#xa0;: aucun affichage graphique disponible</translation>
     </message>
     <message>
         <source>
@@ -91,18 +83,18 @@ Exit status:
      template, --create without --folder
 </source>
         <translation>
-Codes de retour :
-  0  terminé
-  1  la commande a échoué : un dossier absent, un fichier qui n’a pas pu être
-     écrit ou ouvert, aucun affichage pour l’ouvrir, ou une réponse qui n’a
-     pas pu être écrite sur la sortie standard
-  2  une ligne de commande erronée : une option inconnue ou répétée, un modèle
+Codes de retour&#xa0;:
+  0  succès
+  1  la commande a échoué&#xa0;: un dossier absent, un fichier qui n’a pas pu être
+     écrit ou ouvert, aucun affichage graphique pour l’ouvrir ou une réponse
+     qui n’a pas pu être écrite sur la sortie standard
+  2  une ligne de commande erronée&#xa0;: une option inconnue ou répétée, un modèle
      inconnu, --create sans --folder
 </translation>
     </message>
     <message>
         <source>The option &apos;--%1&apos; is given more than once.</source>
-        <translation>L’option « --%1 » est donnée plusieurs fois.</translation>
+        <translation>L’option «&#xa0;--%1&#xa0;» est indiquée plusieurs fois.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
@@ -110,7 +102,44 @@ Codes de retour :
     </message>
     <message>
         <source>no display to show the window on; &apos;%1 --help&apos; lists what works without one.</source>
-        <translation>aucun affichage pour montrer la fenêtre ; « %1 --help » indique ce qui fonctionne sans.</translation>
+        <translation>aucun affichage graphique disponible pour la fenêtre&#xa0;; «&#xa0;%1 --help&#xa0;» indique ce qui fonctionne sans.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <comment>the value of --create, shown as &lt;template&gt;</comment>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <comment>the value of --folder, shown as &lt;folder&gt;</comment>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>Writes &lt;%1&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Écrit &lt;%1&gt; (nom de fichier ou nom affiché, sans tenir compte de la casse) dans le dossier indiqué par --folder et l’ouvre. Un fichier déjà présent est conservé tel quel et ouvert.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--create needs --folder &lt;%1&gt;.</source>
+        <translation>--create nécessite --folder &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateCommand</name>
+    <message>
+        <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
+        <translation>%1 n’est pas un fichier&#xa0;: un dossier ou un fichier spécial porte ce nom. Veuillez le renommer ou choisir un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -140,7 +169,7 @@ Codes de retour :
     <name>MainWindow</name>
     <message>
         <source>Creates a sample presentation from a template</source>
-        <translation>Crée une présentation d’exemple à partir d’un modèle</translation>
+        <translation>Crée un exemple de présentation à partir d’un modèle</translation>
     </message>
     <message>
         <source>Help</source>
@@ -184,7 +213,7 @@ Codes de retour :
     </message>
     <message>
         <source>Start Creating Sample Presentation</source>
-        <translation>Créer une présentation d’exemple</translation>
+        <translation>Créer un exemple de présentation</translation>
     </message>
     <message>
         <source>Writes the selected template into the destination folder and opens it</source>
@@ -223,7 +252,7 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
     </message>
     <message>
         <source>Application Error</source>
-        <translation>Erreur de l’application</translation>
+        <translation>Erreur d’application</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to </source>
@@ -235,7 +264,7 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
     </message>
     <message>
         <source>The settings could not be read from %1. The program starts with its defaults and leaves that file as it is, so changes made now are not remembered.</source>
-        <translation>Les paramètres n’ont pas pu être lus depuis %1. Le programme démarre avec ses valeurs par défaut et laisse ce fichier tel quel ; les modifications faites maintenant ne seront donc pas retenues.</translation>
+        <translation>Les paramètres n’ont pas pu être lus depuis %1. Le programme démarre avec ses valeurs par défaut et laisse ce fichier tel quel&#xa0;; les modifications faites maintenant ne seront donc pas retenues.</translation>
     </message>
     <message>
         <source>The destination folder could not be stored in %1. It will not be remembered the next time the program starts.</source>
@@ -250,11 +279,11 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
     <name>platform</name>
     <message>
         <source>No application is registered for this file type</source>
-        <translation>Aucune application n’est associée à ce type de fichier</translation>
+        <translation>Aucune application n’est enregistrée pour ce type de fichier</translation>
     </message>
     <message>
         <source>No application is registered to open %1 (type %2)</source>
-        <translation>Aucune application n’est associée pour ouvrir %1 (type %2)</translation>
+        <translation>Aucune application n’est enregistrée pour ouvrir %1 (type %2)</translation>
     </message>
     <message>
         <source>%1 cannot be started to open %2: its program %3 is not found</source>
@@ -271,6 +300,38 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
     <message>
         <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
         <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire (tube, périphérique, socket ou lien rompu)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started to open %2: %3</source>
+        <translation>Impossible de lancer %1 pour ouvrir %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 (more than %2 bytes)</source>
+        <translation>%1 (plus de %2&#xa0;octets)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>le fichier a raccourci pendant la copie</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot examine %1: %2</source>
+        <translation>Impossible d’examiner %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Erreur %1</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     <message>
         <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
 Without options the window starts.</source>
-        <translation>Scrive un modello di presentazione di esempio in una cartella e lo apre con il programma di presentazione del desktop.
+        <translation>Scrive un modello di presentazione di esempio in una cartella e lo apre con il programma per presentazioni del desktop.
 Senza opzioni si apre la finestra.</translation>
     </message>
     <message>
@@ -39,10 +39,6 @@ Senza opzioni si apre la finestra.</translation>
     <message>
         <source>Lists the templates: display name, file name.</source>
         <translation>Elenca i modelli: nome visualizzato, nome del file.</translation>
-    </message>
-    <message>
-        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
-        <translation>Scrive &lt;template&gt; (nome del file o nome visualizzato, senza distinzione tra maiuscole e minuscole) nella cartella indicata con --folder e lo apre. Un file già presente viene lasciato invariato e aperto.</translation>
     </message>
     <message>
         <source>The folder --create writes into; it must exist.</source>
@@ -69,10 +65,6 @@ Senza opzioni si apre la finestra.</translation>
         <translation>Nessun modello si chiama «%1»; --list li elenca.</translation>
     </message>
     <message>
-        <source>--create needs --folder FOLDER.</source>
-        <translation>--create richiede --folder CARTELLA.</translation>
-    </message>
-    <message>
         <source>%1 was already there and is kept as it is</source>
         <translation>%1 era già presente e resta com’è</translation>
     </message>
@@ -92,9 +84,9 @@ Exit status:
 </source>
         <translation>
 Codici di uscita:
-  0  fatto
+  0  completato
   1  il comando non è riuscito: una cartella mancante, un file che non è stato
-     possibile scrivere o aprire, nessuno schermo su cui aprirlo, o una risposta
+     possibile scrivere o aprire, nessuno schermo su cui aprirlo o una risposta
      che non è stato possibile scrivere sull’output standard
   2  una riga di comando errata: un’opzione sconosciuta o ripetuta, un modello
      sconosciuto, --create senza --folder
@@ -111,6 +103,43 @@ Codici di uscita:
     <message>
         <source>no display to show the window on; &apos;%1 --help&apos; lists what works without one.</source>
         <translation>nessuno schermo su cui mostrare la finestra; «%1 --help» elenca ciò che funziona senza.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <comment>the value of --create, shown as &lt;template&gt;</comment>
+        <translation>modello</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <comment>the value of --folder, shown as &lt;folder&gt;</comment>
+        <translation>cartella</translation>
+    </message>
+    <message>
+        <source>Writes &lt;%1&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Scrive &lt;%1&gt; (nome del file o nome visualizzato, senza distinzione tra maiuscole e minuscole) nella cartella indicata con --folder e lo apre. Un file già presente viene lasciato invariato e aperto.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valore mancante dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo «%1».</translation>
+    </message>
+    <message>
+        <source>--create needs --folder &lt;%1&gt;.</source>
+        <translation>--create richiede --folder &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateCommand</name>
+    <message>
+        <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
+        <translation>%1 non è un file: una cartella o un file speciale ha questo nome. Rinominarlo o selezionare un’altra cartella.</translation>
     </message>
 </context>
 <context>
@@ -148,7 +177,7 @@ Codici di uscita:
     </message>
     <message>
         <source>Shows which presentation programs the templates suit best</source>
-        <translation>Indica con quali programmi di presentazione i modelli funzionano meglio</translation>
+        <translation>Indica con quali programmi per presentazioni i modelli funzionano meglio</translation>
     </message>
     <message>
         <source>Save Presentations To This Folder</source>
@@ -235,11 +264,11 @@ Per la migliore compatibilità è consigliabile avere installato PowerPoint 2007
     </message>
     <message>
         <source>The settings could not be read from %1. The program starts with its defaults and leaves that file as it is, so changes made now are not remembered.</source>
-        <translation>Non è stato possibile leggere le impostazioni da %1. Il programma si avvia con i valori predefiniti e lascia quel file com’è, quindi le modifiche fatte ora non verranno ricordate.</translation>
+        <translation>Non è stato possibile leggere le impostazioni da %1. Il programma si avvia con i valori predefiniti e lascia quel file com’è, quindi le modifiche fatte ora non verranno memorizzate.</translation>
     </message>
     <message>
         <source>The destination folder could not be stored in %1. It will not be remembered the next time the program starts.</source>
-        <translation>Non è stato possibile salvare la cartella di destinazione in %1. Non verrà ricordata al prossimo avvio del programma.</translation>
+        <translation>Non è stato possibile salvare la cartella di destinazione in %1. Non resterà memorizzata per il prossimo avvio del programma.</translation>
     </message>
     <message>
         <source>Cannot store the settings in %1</source>
@@ -271,6 +300,38 @@ Per la migliore compatibilità è consigliabile avere installato PowerPoint 2007
     <message>
         <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
         <translation>Impossibile aprire %1: non è un file normale (è una pipe, un dispositivo, un socket o un collegamento interrotto)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started to open %2: %3</source>
+        <translation>Impossibile avviare %1 per aprire %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>%1 (more than %2 bytes)</source>
+        <translation>%1 (più di %2 byte)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>il file si è accorciato durante la copia</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot examine %1: %2</source>
+        <translation>Impossibile esaminare %1: %2</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Errore %1</translation>
     </message>
 </context>
 </TS>

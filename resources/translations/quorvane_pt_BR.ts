@@ -16,7 +16,7 @@
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Tente &quot;%1 --help&quot; para mais informações.</translation>
+        <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
@@ -25,7 +25,7 @@
     <message>
         <source>Writes a sample presentation template into a folder and opens it with the desktop&apos;s presentation application.
 Without options the window starts.</source>
-        <translation>Grava um modelo de apresentação de exemplo em uma pasta e o abre com o aplicativo de apresentações da área de trabalho.
+        <translation>Salva um modelo de apresentação de exemplo em uma pasta e o abre com o aplicativo de apresentações da área de trabalho.
 Sem opções, a janela é aberta.</translation>
     </message>
     <message>
@@ -41,20 +41,16 @@ Sem opções, a janela é aberta.</translation>
         <translation>Lista os modelos: nome de exibição, nome do arquivo.</translation>
     </message>
     <message>
-        <source>Writes &lt;template&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
-        <translation>Grava &lt;template&gt; (nome do arquivo ou nome de exibição, sem diferenciar maiúsculas) na pasta indicada com --folder e o abre. Um arquivo que já existe é mantido como está e aberto.</translation>
-    </message>
-    <message>
         <source>The folder --create writes into; it must exist.</source>
-        <translation>A pasta em que --create grava; ela precisa existir.</translation>
+        <translation>A pasta em que --create salva; ela precisa existir.</translation>
     </message>
     <message>
         <source>With --create: writes the file, opens nothing.</source>
-        <translation>Com --create: grava o arquivo sem abrir nada.</translation>
+        <translation>Com --create: salva o arquivo sem abrir nada.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &quot;%1&quot;.</translation>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
         <source>--list and --create go one at a time.</source>
@@ -62,15 +58,11 @@ Sem opções, a janela é aberta.</translation>
     </message>
     <message>
         <source>--folder and --no-open go with --create.</source>
-        <translation>--folder e --no-open são usados com --create.</translation>
+        <translation>--folder e --no-open só podem ser usados com --create.</translation>
     </message>
     <message>
         <source>No template is named &apos;%1&apos;; --list shows them.</source>
-        <translation>Nenhum modelo se chama &quot;%1&quot;; --list mostra todos.</translation>
-    </message>
-    <message>
-        <source>--create needs --folder FOLDER.</source>
-        <translation>--create precisa de --folder PASTA.</translation>
+        <translation>Nenhum modelo se chama “%1”; --list mostra todos.</translation>
     </message>
     <message>
         <source>%1 was already there and is kept as it is</source>
@@ -94,23 +86,60 @@ Exit status:
 Códigos de saída:
   0  concluído
   1  o comando falhou: uma pasta inexistente, um arquivo que não pôde ser
-     gravado ou aberto, nenhuma tela para abri-lo, ou uma resposta que não
-     pôde ser gravada na saída padrão
+     salvo ou aberto, nenhuma tela para abri-lo ou uma resposta que não pôde
+     ser escrita na saída padrão
   2  uma linha de comando incorreta: uma opção desconhecida ou repetida, um
      modelo desconhecido, --create sem --folder
 </translation>
     </message>
     <message>
         <source>The option &apos;--%1&apos; is given more than once.</source>
-        <translation>A opção "--%1" foi informada mais de uma vez.</translation>
+        <translation>A opção “--%1” foi informada mais de uma vez.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation>não é possível gravar na saída padrão</translation>
+        <translation>não é possível escrever na saída padrão</translation>
     </message>
     <message>
         <source>no display to show the window on; &apos;%1 --help&apos; lists what works without one.</source>
-        <translation>não há nenhuma tela para mostrar a janela; "%1 --help" lista o que funciona sem ela.</translation>
+        <translation>não há nenhuma tela para mostrar a janela; “%1 --help” lista o que funciona sem ela.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <comment>the value of --create, shown as &lt;template&gt;</comment>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <comment>the value of --folder, shown as &lt;folder&gt;</comment>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>Writes &lt;%1&gt; (file name or display name, any case) into the folder given with --folder and opens it. A file already there is kept as it is and opened.</source>
+        <translation>Salva &lt;%1&gt; (nome do arquivo ou nome de exibição, sem diferenciar maiúsculas) na pasta indicada com --folder e o abre. Um arquivo que já existe é mantido como está e aberto.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>--create needs --folder &lt;%1&gt;.</source>
+        <translation>--create exige --folder &lt;%1&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateCommand</name>
+    <message>
+        <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
+        <translation>%1 não é um arquivo: uma pasta ou um arquivo especial tem esse nome. Renomeie-o ou selecione outra pasta.</translation>
     </message>
 </context>
 <context>
@@ -125,7 +154,7 @@ Códigos de saída:
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation>Argumento ou chamada de procedimento inválida</translation>
+        <translation>Chamada de procedimento ou argumento inválido</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
@@ -211,7 +240,7 @@ Códigos de saída:
 For best compatibility result, you should have Powerpoint 2007 or later installed.</source>
         <translation>Os modelos foram feitos no PowerPoint 2007.<byte value="xd"/>
 <byte value="xd"/>
-Para melhor compatibilidade, você deve ter o PowerPoint 2007 ou posterior instalado.</translation>
+Para melhor compatibilidade, recomenda-se ter o PowerPoint 2007 ou posterior instalado.</translation>
     </message>
     <message>
         <source>PowerPoint is not installed on this computer. You need to have it installed to use this software without error.</source>
@@ -223,7 +252,7 @@ Para melhor compatibilidade, você deve ter o PowerPoint 2007 ou posterior insta
     </message>
     <message>
         <source>Application Error</source>
-        <translation>Erro do aplicativo</translation>
+        <translation>Erro de aplicativo</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to </source>
@@ -271,6 +300,38 @@ Para melhor compatibilidade, você deve ter o PowerPoint 2007 ou posterior insta
     <message>
         <source>Cannot open %1: it is not a regular file (a pipe, device, socket or broken link)</source>
         <translation>Não é possível abrir %1: não é um arquivo comum (é um pipe, dispositivo, socket ou link quebrado)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started to open %2: %3</source>
+        <translation>Não foi possível iniciar %1 para abrir %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>%1 (more than %2 bytes)</source>
+        <translation>%1 (mais de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was copied</source>
+        <translation>o arquivo ficou menor enquanto era copiado</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot examine %1: %2</source>
+        <translation>Não é possível examinar %1: %2</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Erro %1</translation>
     </message>
 </context>
 </TS>

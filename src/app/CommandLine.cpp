@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
 #include <array>
@@ -49,6 +50,32 @@ const QStringList windowSystemOptions{QStringLiteral("platform"),
                                       QStringLiteral("qwindowicon"),
                                       QStringLiteral("display"),
                                       QStringLiteral("session")};
+
+// The names of the options' values, as the usage lines and the errors show them.
+QString templateValueName() {
+    return CommandLine::tr("template", "the value of --create, shown as <template>");
+}
+QString folderValueName() {
+    return CommandLine::tr("folder", "the value of --folder, shown as <folder>");
+}
+
+// The text in lines of at most 79 characters, broken between words, as Qt breaks the options'
+// descriptions; its own line breaks are kept.
+QString wrapped(const QString& text, qsizetype width = 79) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 int usageError(QTextStream& err, const QString& text) {
     err << programName() << ": " << text << "\n"
@@ -159,14 +186,14 @@ struct Options {
                                   CommandLine::tr("Lists the templates: display name, file name.")};
     const QCommandLineOption create{
         QStringLiteral("create"),
-        CommandLine::tr("Writes <template> (file name or display name, any case) into the folder "
+        CommandLine::tr("Writes <%1> (file name or display name, any case) into the folder "
                         "given with --folder and opens it. A file already there is kept as it is "
-                        "and opened."),
-        QStringLiteral("template")};
+                        "and opened.")
+            .arg(templateValueName()),
+        templateValueName()};
     const QCommandLineOption folder{
         QStringLiteral("folder"),
-        CommandLine::tr("The folder --create writes into; it must exist."),
-        QStringLiteral("folder")};
+        CommandLine::tr("The folder --create writes into; it must exist."), folderValueName()};
     const QCommandLineOption noOpen{
         QStringLiteral("no-open"),
         CommandLine::tr("With --create: writes the file, opens nothing.")};
@@ -176,25 +203,66 @@ struct Options {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             ProductName + QStringLiteral("\n\n") +
-            CommandLine::tr("Writes a sample presentation template into a folder and opens it with "
-                            "the desktop's presentation application.\nWithout options the window "
-                            "starts."));
+            wrapped(CommandLine::tr("Writes a sample presentation template into a folder and opens "
+                                    "it with the desktop's presentation application.\nWithout "
+                                    "options the window starts.")));
         parser.addOptions({help, version, list, create, folder, noOpen});
         for (const QString& name : windowSystemOptions) {
             QCommandLineOption passed(name, QString(), QStringLiteral("value"));
             passed.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(passed);
+            passedOn << passed;
         }
         for (const char* name : {"reverse", "nograb", "dograb", "sync"}) {
             QCommandLineOption passed(QString::fromLatin1(name));
             passed.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(passed);
+            passedOn << passed;
         }
     }
     std::array<const QCommandLineOption*, 6> own() const {
         return {&help, &version, &list, &create, &folder, &noOpen};
     }
+    QList<QCommandLineOption> all() const {
+        return passedOn + QList{help, version, list, create, folder, noOpen};
+    }
+    QList<QCommandLineOption> passedOn; // the window system's
 };
+
+// The parser's complaint in the program's words, so that its quotes are the translation's, as in
+// every other answer; Qt's own text where the program has none.
+QString parseErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.unknownOptionNames().isEmpty())
+        return CommandLine::tr("Unknown option '%1'.")
+            .arg(parser.unknownOptionNames().constFirst());
+    const Options known;
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        const QString& argument = arguments.at(k);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+            continue;
+        const QString name = argument.section(QLatin1Char('='), 0, 0)
+                                 .remove(QRegularExpression(QStringLiteral("^--?")));
+        const bool valueGiven = argument.contains(QLatin1Char('='));
+        const QList<QCommandLineOption> options = known.all();
+        const auto option =
+            std::find_if(options.cbegin(), options.cend(),
+                         [&](const QCommandLineOption& o) { return o.names().contains(name); });
+        if (option == options.cend())
+            continue;
+        const bool takesValue = !option->valueName().isEmpty();
+        if (takesValue && !valueGiven) {
+            if (k + 1 == arguments.size())
+                return CommandLine::tr("Missing value after '%1'.").arg(argument);
+            ++k;
+        } else if (!takesValue && valueGiven) {
+            return CommandLine::tr("Unexpected value after '%1'.")
+                .arg(argument.section(QLatin1Char('='), 0, 0));
+        }
+    }
+    return parser.errorText();
+}
 
 std::optional<int> answerCommandLine(const QStringList& arguments,
                                      const CommandLineServices& services, QTextStream& out,
@@ -209,7 +277,7 @@ std::optional<int> answerCommandLine(const QStringList& arguments,
     const QCommandLineOption& noOpen = options.noOpen;
 
     if (!parser.parse(arguments))
-        return usageError(err, parser.errorText());
+        return usageError(err, parseErrorText(parser, arguments));
     // Given twice, an option would leave the reader guessing which one counts.
     const QStringList given = parser.optionNames();
     for (const QCommandLineOption* option : options.own()) {
@@ -245,7 +313,8 @@ std::optional<int> answerCommandLine(const QStringList& arguments,
             return usageError(
                 err, CommandLine::tr("No template is named '%1'; --list shows them.").arg(name));
         if (!parser.isSet(folder) || parser.value(folder).isEmpty())
-            return usageError(err, CommandLine::tr("--create needs --folder FOLDER."));
+            return usageError(
+                err, CommandLine::tr("--create needs --folder <%1>.").arg(folderValueName()));
         return createTemplate(services, *index, parser.value(folder), !parser.isSet(noOpen), out,
                               err);
     }

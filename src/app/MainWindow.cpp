@@ -297,6 +297,7 @@ void MainWindow::showEvent(QShowEvent* event) {
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
         }
+        fitToFrameOnceFramed(this, scrollArea_);
         // The larger icon sizes serve task switchers and docks, which can wait for the first
         // paint.
         QTimer::singleShot(0, this, [this] {

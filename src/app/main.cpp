@@ -13,6 +13,7 @@
 #include "platform/FileSystem.h"
 #include <QApplication>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
@@ -72,8 +73,12 @@ int main(int argc, char* argv[]) {
         return ExitCode::Failed;
     }
 
+    const QString language = shownLanguage(wantedLanguages());
+    // GTK, should Qt's theme start it, takes its direction from the language then.
+    std::optional<platform::GettextLanguage> gtkLanguage(std::in_place, language);
     QApplication app(argc, argv);
-    installTranslations(app);
+    gtkLanguage.reset();
+    installTranslations(app, language);
     QApplication::setApplicationName(ProductName);
     QApplication::setApplicationVersion(programVersion());
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));

@@ -8,10 +8,12 @@
 #include "create/Destination.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include <QCoreApplication>
 
 QString notAFileText(const QString& path) {
-    return QStringLiteral("%1 is not a file: a folder or a special file has that name. Please "
-                          "rename it or select another folder.")
+    return QCoreApplication::translate("CreateCommand",
+                                       "%1 is not a file: a folder or a special file has that "
+                                       "name. Please rename it or select another folder.")
         .arg(path);
 }
 

@@ -123,7 +123,7 @@ public:
         GList files{gfile.p, nullptr, nullptr};
         GError* error = nullptr;
         if (!g->g_app_info_launch(app.p, &files, nullptr, &error))
-            return QStringLiteral("%1 could not be started to open %2: %3")
+            return QCoreApplication::translate("platform", "%1 could not be started to open %2: %3")
                 .arg(name, shown, takeError(error));
         return {};
     }

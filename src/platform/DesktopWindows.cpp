@@ -4,6 +4,7 @@
 #include "platform/SettingsFormat.h"
 #include "platform/WindowsErrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -61,7 +62,7 @@ public:
         const QString shown = QDir::toNativeSeparators(path);
         // A NUL would cut the name short and open another file.
         if (path.contains(QChar(0)))
-            return QStringLiteral("%1 could not be opened: %2")
+            return QCoreApplication::translate("platform", "%1 could not be opened: %2")
                 .arg(shown, describe(ERROR_INVALID_NAME));
         if (const QString refused = reasonNotToOpen(path); !refused.isEmpty())
             return refused;
@@ -76,7 +77,7 @@ public:
         info.lpDirectory = L"C:\\";
         info.nShow = SW_SHOWMAXIMIZED;
         if (!ShellExecuteExW(&info))
-            return QStringLiteral("%1 could not be opened: %2")
+            return QCoreApplication::translate("platform", "%1 could not be opened: %2")
                 .arg(shown, describe(GetLastError()));
         return {};
     }
@@ -85,7 +86,7 @@ public:
         const std::wstring address = url.toString().toStdWString();
         const auto result = reinterpret_cast<INT_PTR>(
             ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWMINIMIZED));
-        return result > 32 ? QString() : QStringLiteral("File not found");
+        return result > 32 ? QString() : QCoreApplication::translate("platform", "File not found");
     }
 
     // Asks the shell, which is what openFile goes through: an application for both template

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -22,6 +23,22 @@ public:
     // folder's absolute path, with a final separator only for a root, or an empty text on cancel.
     virtual QString browseForFolder(QWidget* owner, const QString& title,
                                     const QString& startFolder) = 0;
+};
+
+// GTK, which draws the folder picker on some desktops, reads its texts, and when Qt starts it its
+// direction, through GNU gettext, which takes the LANGUAGE variable first. For as long as this
+// lives, LANGUAGE is the given language, so that GTK speaks the program's language rather than
+// another the environment lists; then it is as it was, for the programs the program starts.
+class GettextLanguage {
+public:
+    explicit GettextLanguage(const QString& language);
+    ~GettextLanguage();
+    GettextLanguage(const GettextLanguage&) = delete;
+    GettextLanguage& operator=(const GettextLanguage&) = delete;
+
+private:
+    const bool wasSet_;
+    const QByteArray was_;
 };
 
 // The real dialogs, drawn by Qt.

@@ -22,7 +22,7 @@ std::function<void(testing::WriteStep)>& writeHook() {
 namespace shared {
 
 void failAt(const QString& what, const QString& path, const QString& reason) {
-    throw Failure(QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason));
+    throw Failure(what.arg(QDir::toNativeSeparators(path), reason));
 }
 
 void reached(testing::WriteStep step) {
@@ -45,8 +45,10 @@ bool isTemporaryName(const QString& name) {
 QByteArray readWhole(const QString& path, qint64 maxBytes, qint64 sizeSeen, const QString& tooLarge,
                      const std::function<qint64(char* buffer, qint64 size)>& readChunk) {
     const auto failTooLarge = [&] {
-        failAt(QStringLiteral("Cannot read"), path,
-               QStringLiteral("%1 (more than %2 bytes)").arg(tooLarge).arg(maxBytes));
+        failAt(shared::cannotRead(), path,
+               QCoreApplication::translate("platform", "%1 (more than %2 bytes)")
+                   .arg(tooLarge)
+                   .arg(maxBytes));
     };
     if (sizeSeen > maxBytes)
         failTooLarge();

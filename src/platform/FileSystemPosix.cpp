@@ -431,7 +431,7 @@ qint64 copyChunk(CopyMethod& method, int from, qint64 offset, int to, qint64 len
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            failAt(QStringLiteral("Cannot read"), sourcePath, describe(errno));
+            failAt(shared::cannotRead(), sourcePath, describe(errno));
         }
         done += n;
     }
@@ -467,8 +467,9 @@ NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
             betweenChunks();
         const qint64 length = std::min(ChunkBytes, source.size() - at);
         if (copyChunk(method, from, at, file.fd(), length, source.path()) != length)
-            failAt(QStringLiteral("Cannot read"), source.path(),
-                   QStringLiteral("the file became shorter while it was copied"));
+            failAt(shared::cannotRead(), source.path(),
+                   QCoreApplication::translate("platform",
+                                               "the file became shorter while it was copied"));
         file.startWriteBack(at, length);
     }
     return file.place();
@@ -482,12 +483,12 @@ PathKind pathKind(const QString& path) {
             return PathKind::Missing;
         if (errno == ELOOP)
             return PathKind::Other;
-        failAt(QStringLiteral("Cannot examine"), path, describe(errno));
+        failAt(shared::cannotExamine(), path, describe(errno));
     }
     if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
             return PathKind::Other;
-        failAt(QStringLiteral("Cannot examine"), path, describe(errno));
+        failAt(shared::cannotExamine(), path, describe(errno));
     }
     if (S_ISREG(st.st_mode))
         return PathKind::RegularFile;
@@ -506,7 +507,7 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes)
     if (::stat(name.constData(), &st) != 0) {
         if (absent(errno))
             return std::nullopt;
-        failAt(QStringLiteral("Cannot read"), path, describe(errno));
+        failAt(shared::cannotRead(), path, describe(errno));
     }
     if (!S_ISREG(st.st_mode))
         return std::nullopt;
@@ -515,14 +516,14 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes)
     if (file.fd < 0) {
         if (absent(errno))
             return std::nullopt;
-        failAt(QStringLiteral("Cannot read"), path, describe(errno));
+        failAt(shared::cannotRead(), path, describe(errno));
     }
     if (::fstat(file.fd, &st) != 0)
-        failAt(QStringLiteral("Cannot read"), path, describe(errno));
+        failAt(shared::cannotRead(), path, describe(errno));
     if (!S_ISREG(st.st_mode))
         return std::nullopt;
     if (!clearNonBlocking(file.fd))
-        failAt(QStringLiteral("Cannot read"), path, describe(errno));
+        failAt(shared::cannotRead(), path, describe(errno));
     return shared::readWhole(
         path, maxBytes, st.st_size, describe(EFBIG), [&](char* buffer, qint64 size) -> qint64 {
             for (;;) {
@@ -530,7 +531,7 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes)
                 if (n >= 0)
                     return n;
                 if (errno != EINTR)
-                    failAt(QStringLiteral("Cannot read"), path, describe(errno));
+                    failAt(shared::cannotRead(), path, describe(errno));
             }
         });
 }

@@ -5,6 +5,7 @@
 
 #include "platform/FileSystem.h"
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -17,8 +18,15 @@ inline constexpr qint64 ChunkBytes = qint64(8) << 20;
 inline constexpr qsizetype ShortestTemporaryName = 9;
 inline constexpr qsizetype LongestTemporaryName = 24;
 
-// Throws a Failure "<what> <path in native separators>: <reason>".
+// Throws a Failure of what, a text that names the path (in native separators) as %1 and the
+// reason as %2: one of the two below.
 [[noreturn]] void failAt(const QString& what, const QString& path, const QString& reason);
+inline QString cannotRead() {
+    return QCoreApplication::translate("platform", "Cannot read %1: %2");
+}
+inline QString cannotExamine() {
+    return QCoreApplication::translate("platform", "Cannot examine %1: %2");
+}
 
 // Runs the tests' hook, if one is set, at a step of a write.
 void reached(testing::WriteStep step);

@@ -244,7 +244,7 @@ NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
     const HANDLE from = reinterpret_cast<HANDLE>(source.handle_);
     LARGE_INTEGER start{};
     if (!SetFilePointerEx(from, start, nullptr, FILE_BEGIN))
-        failAt(QStringLiteral("Cannot read"), source.path(), describe(GetLastError()));
+        failAt(shared::cannotRead(), source.path(), describe(GetLastError()));
     const std::unique_ptr<char[]> buffer(new char[BufferBytes]);
     qint64 done = 0;
     qint64 sinceCallBack = 0;
@@ -257,10 +257,11 @@ NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
         DWORD read = 0;
         const DWORD want = static_cast<DWORD>(std::min(BufferBytes, source.size() - done));
         if (!ReadFile(from, buffer.get(), want, &read, nullptr))
-            failAt(QStringLiteral("Cannot read"), source.path(), describe(GetLastError()));
+            failAt(shared::cannotRead(), source.path(), describe(GetLastError()));
         if (read == 0)
-            failAt(QStringLiteral("Cannot read"), source.path(),
-                   QStringLiteral("the file became shorter while it was copied"));
+            failAt(shared::cannotRead(), source.path(),
+                   QCoreApplication::translate("platform",
+                                               "the file became shorter while it was copied"));
         writeAll(file.handle(), buffer.get(), read);
         done += read;
         sinceCallBack += read;
@@ -275,7 +276,7 @@ PathKind pathKind(const QString& path) {
         const DWORD error = GetLastError();
         if (isMissing(error))
             return PathKind::Missing;
-        failAt(QStringLiteral("Cannot examine"), path, describe(error));
+        failAt(shared::cannotExamine(), path, describe(error));
     }
     if (isDeviceName(path))
         return PathKind::Other;
@@ -300,7 +301,7 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes)
         const DWORD error = GetLastError();
         if (isMissing(error))
             return std::nullopt;
-        failAt(QStringLiteral("Cannot read"), path, describe(error));
+        failAt(shared::cannotRead(), path, describe(error));
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) || isDeviceName(path))
         return std::nullopt;
@@ -309,7 +310,7 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes)
     if (!file.valid()) {
         if (isMissing(error))
             return std::nullopt;
-        failAt(QStringLiteral("Cannot read"), path, describe(error));
+        failAt(shared::cannotRead(), path, describe(error));
     }
     BY_HANDLE_FILE_INFORMATION info{};
     if (!isDiskFile(file.h, info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -320,7 +321,7 @@ std::optional<QByteArray> readOptionalFile(const QString& path, qint64 maxBytes)
         [&](char* buffer, qint64 want) -> qint64 {
             DWORD read = 0;
             if (!ReadFile(file.h, buffer, static_cast<DWORD>(want), &read, nullptr))
-                failAt(QStringLiteral("Cannot read"), path, describe(GetLastError()));
+                failAt(shared::cannotRead(), path, describe(GetLastError()));
             return read;
         });
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -79,6 +80,19 @@ private:
 
 } // namespace
 
+GettextLanguage::GettextLanguage(const QString& language)
+    : wasSet_(qEnvironmentVariableIsSet("LANGUAGE"))
+    , was_(qgetenv("LANGUAGE")) {
+    qputenv("LANGUAGE", language.toUtf8());
+}
+
+GettextLanguage::~GettextLanguage() {
+    if (wasSet_)
+        qputenv("LANGUAGE", was_);
+    else
+        qunsetenv("LANGUAGE");
+}
+
 void QtDialogs::message(QWidget* owner, const QString& text, const QString& caption,
                         MessageIcon icon) {
     // The text keeps its CR and LF characters; the box shows each CR LF or lone CR as one break.
@@ -94,6 +108,9 @@ void QtDialogs::message(QWidget* owner, const QString& text, const QString& capt
 
 QString QtDialogs::browseForFolder(QWidget* owner, const QString& title,
                                    const QString& startFolder) {
+    // The default locale is of the language the program's texts are in ("en_US" for a language
+    // it has no translation for).
+    const GettextLanguage language(QLocale().name());
     QFileDialog dialog(nullptr, title, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <windows.h>
 
@@ -12,7 +13,8 @@ inline QString describe(DWORD error) {
                        FORMAT_MESSAGE_IGNORE_INSERTS,
                    nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
     const QString description =
-        text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("Error %1").arg(error);
+        text ? QString::fromWCharArray(text).trimmed()
+             : QCoreApplication::translate("platform", "Error %1").arg(error);
     LocalFree(text);
     return description;
 }

@@ -450,6 +450,91 @@ private slots:
                  qPrintable(errText));
 #endif
     }
+
+    // One language in every answer, with that language's quotes and value names: the program's
+    // translation and Qt's of the same language, or English throughout. As with GNU programs,
+    // LANGUAGE counts only where the locale is not C.
+    void speaksOneLanguage_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("answerHas"); // standard output and error together
+        using L = QStringList;
+        const L unknownInEnglish{"quorvane: Unknown option 'bogus'.\n"
+                                 "Try 'quorvane --help' for more information.\n"};
+        QTest::newRow("C, LANGUAGE=de")
+            << L{"LANG=C", "LANGUAGE=de"} << L{"--bogus"} << unknownInEnglish;
+        QTest::newRow("POSIX, LANGUAGE=fr")
+            << L{"LC_MESSAGES=POSIX", "LANGUAGE=fr"} << L{"--bogus"} << unknownInEnglish;
+        // As for GNU gettext, which reads LANGUAGE under C.UTF-8 (GTK's texts follow it).
+        QTest::newRow("C.UTF-8, LANGUAGE=fr")
+            << L{"LC_ALL=C.UTF-8", "LANGUAGE=fr"} << L{"--bogus"}
+            << L{"quorvane: Option inconnue «\u00a0bogus\u00a0»."};
+        QTest::newRow("ar_EG") << L{"LANG=ar_EG.UTF-8"} << L{"--help"}
+                               << L{"Usage: ", "Options:\n", "--folder <folder>", "Exit status:"};
+        QTest::newRow("he_IL") << L{"LANG=he_IL.UTF-8"} << L{"--bogus"} << unknownInEnglish;
+        QTest::newRow("ja_JP, LANGUAGE=ja")
+            << L{"LANG=ja_JP.UTF-8", "LANGUAGE=ja"} << L{"-h"} << L{"Usage: ", "Options:\n"};
+        QTest::newRow("de_DE") << L{"LANG=de_DE.UTF-8"} << L{"--bogus"}
+                               << L{"quorvane: Unbekannte Option „bogus“.\n"
+                                    "„quorvane --help“ liefert weitere Informationen.\n"};
+        QTest::newRow("de_AT, value names") << L{"LANG=de_AT.UTF-8"} << L{"--create", "Risk.pot"}
+                                            << L{"--create erfordert --folder <Ordner>."};
+        QTest::newRow("de_DE, --help") << L{"LANG=de_DE.UTF-8"} << L{"--help"}
+                                       << L{"Optionen:\n", "--folder <Ordner>", "Rückgabewert:"};
+        QTest::newRow("de_DE, LANGUAGE=fr:de")
+            << L{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"} << L{"--list=3"}
+            << L{"quorvane: Valeur inattendue après «\u00a0--list\u00a0»."};
+        QTest::newRow("pt_PT") << L{"LANG=pt_PT.UTF-8"} << L{"--create"}
+                               << L{"quorvane: Falta um valor depois de “--create”."};
+    }
+    void speaksOneLanguage() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes the language from the user's settings, not from the environment");
+#endif
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, answerHas);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& setting : environment)
+            env.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        const QString answer =
+            QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        for (const QString& part : answerHas)
+            QVERIFY2(answer.contains(part), qPrintable(answer));
+    }
+
+    // --help fits a terminal of 80 columns in every language; the usage line names the program
+    // by the path it was started with, which is the caller's.
+    void helpFitsEightyColumns_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale :
+             {"C.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8", "pt_BR.UTF-8"})
+            QTest::newRow(locale) << locale;
+    }
+    void helpFitsEightyColumns() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes the language from the user's settings, not from the environment");
+#endif
+        QFETCH(QString, locale);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(QUORVANE_PROGRAM), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
+        QVERIFY(lines.size() > 15);
+        for (const QString& line : lines.mid(1))
+            QVERIFY2(line.size() < 80, qPrintable(line));
+    }
 };
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,5 +1,6 @@
 // The window's size on a screen's work area: as laid out where the area holds it with its frame,
-// else as much as the area holds, with room for the scroll bars it then needs.
+// else as much as the area holds, with room for the scroll bars it then needs; and where its
+// frame goes. tests/e2e/screens.sh sees both under a real window manager.
 
 #include "app/ScreenFit.h"
 #include <QTest>
@@ -25,6 +26,31 @@ private slots:
         QFETCH(QSize, workArea);
         QFETCH(QSize, fitted);
         QCOMPARE(::fittedClientSize(QSize(568, 680), workArea, QMargins(8, 40, 8, 8), 16), fitted);
+    }
+
+    // The frame, title bar included, on the work area: centred, or at its top and left where the
+    // area is too small for it.
+    void centredFramePosition_data() {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QPoint>("position");
+
+        QTest::newRow("room all round")
+            << QSize(570, 701) << QRect(0, 0, 1280, 1024) << QPoint(355, 161);
+        QTest::newRow("exactly the area")
+            << QSize(584, 614) << QRect(0, 0, 584, 614) << QPoint(0, 0);
+        QTest::newRow("below a top panel")
+            << QSize(570, 600) << QRect(0, 32, 1093, 582) << QPoint(261, 32);
+        QTest::newRow("right of a left dock")
+            << QSize(570, 400) << QRect(64, 0, 1029, 614) << QPoint(293, 107);
+        QTest::newRow("taller than the area")
+            << QSize(570, 700) << QRect(0, 24, 1093, 590) << QPoint(261, 24);
+    }
+    void centredFramePosition() {
+        QFETCH(QSize, frame);
+        QFETCH(QRect, workArea);
+        QFETCH(QPoint, position);
+        QCOMPARE(::centredFramePosition(frame, workArea), position);
     }
 };
 

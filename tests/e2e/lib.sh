@@ -86,6 +86,8 @@ printf 'XDG_DESKTOP_DIR="%s"\n' "$DESK" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 export TEMP="$E2E_TMP/temp"
 export QT_QPA_PLATFORM=xcb
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# Under C.UTF-8 LANGUAGE would still choose a language, as for GNU gettext.
+unset LANGUAGE
 # No desktop session: nothing the program launches may reach the developer's own session.
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER XDG_CURRENT_DESKTOP DESKTOP_SESSION
 

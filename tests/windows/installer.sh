@@ -99,10 +99,11 @@ grep -qF "C:\\quorvane-tests\\$name" "$fixtures/opened.log" 2>/dev/null ||
     fail "the application was not asked to open $name"
 
 note "the installed program's Qt speaks German under a German locale"
-# Qt's own command-line texts come from the installed translations\qtbase_de.qm.
-german=$(LC_ALL=de_DE.UTF-8 wine "$program_win" --no-such-option 2>&1 |
+# Qt's own command-line texts (the usage lines of --help; the errors are the program's own words)
+# come from the installed translations\qtbase_de.qm.
+german=$(LC_ALL=de_DE.UTF-8 wine "$program_win" --help 2>&1 |
     tr -d '\r' || true)
-grep -q "Unbekannte Option" <<<"$german" ||
+grep -q "^Optionen:" <<<"$german" ||
     fail "no German from Qt's translations: $german"
 
 note "$kind: silent install of $newer_version over it"

@@ -1,7 +1,7 @@
 #include "app/Appearance.h"
 
 #include "common/Failure.h"
-#include "platform/Desktop.h"
+#include "platform/Cursor.h"
 #include "platform/FileSystem.h"
 #include <QApplication>
 #include <QBuffer>

@@ -17,6 +17,7 @@
 #include "folder/Settings.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/ImageReading.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>

@@ -7,7 +7,8 @@
 #include "common/Texts.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
-#include "platform/FileSystem.h"
+#include "platform/Display.h"
+#include "platform/TerminationCleanup.h"
 #include <QApplication>
 #include <QTextStream>
 

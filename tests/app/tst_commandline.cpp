@@ -3,7 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "catalogue/DisplayName.h"
-#include "platform/Desktop.h"
+#include "platform/Display.h"
 #include "support/Fakes.h"
 #include <QCoreApplication>
 #include <QDir>

@@ -334,5 +334,9 @@ Für die beste Kompatibilität sollte PowerPoint 2007 oder neuer installiert sei
         <source>Error %1</source>
         <translation>Fehler %1</translation>
     </message>
+    <message>
+        <source>a file was to be written while another write is under way: writes run one at a time</source>
+        <translation>eine Datei sollte geschrieben werden, während ein anderer Schreibvorgang noch läuft: Schreibvorgänge laufen nacheinander</translation>
+    </message>
 </context>
 </TS>

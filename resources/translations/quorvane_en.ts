@@ -322,5 +322,9 @@ For best compatibility result, you should have Powerpoint 2007 or later installe
         <source>Error %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a file was to be written while another write is under way: writes run one at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

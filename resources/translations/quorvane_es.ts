@@ -333,5 +333,9 @@ Para obtener la mejor compatibilidad, debería tener instalado PowerPoint 2007 o
         <source>Error %1</source>
         <translation>Error %1</translation>
     </message>
+    <message>
+        <source>a file was to be written while another write is under way: writes run one at a time</source>
+        <translation>se iba a escribir un archivo mientras otra escritura estaba en curso: las escrituras se hacen de una en una</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,9 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
         <source>Error %1</source>
         <translation>Erreur %1</translation>
     </message>
+    <message>
+        <source>a file was to be written while another write is under way: writes run one at a time</source>
+        <translation>un fichier devait être écrit alors qu’une autre écriture est en cours : les écritures se font l’une après l’autre</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,9 @@ Per la migliore compatibilità è consigliabile avere installato PowerPoint 2007
         <source>Error %1</source>
         <translation>Errore %1</translation>
     </message>
+    <message>
+        <source>a file was to be written while another write is under way: writes run one at a time</source>
+        <translation>un file doveva essere scritto mentre un’altra scrittura era in corso: le scritture avvengono una alla volta</translation>
+    </message>
 </context>
 </TS>

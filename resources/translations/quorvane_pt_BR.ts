@@ -333,5 +333,9 @@ Para melhor compatibilidade, recomenda-se ter o PowerPoint 2007 ou posterior ins
         <source>Error %1</source>
         <translation>Erro %1</translation>
     </message>
+    <message>
+        <source>a file was to be written while another write is under way: writes run one at a time</source>
+        <translation>um arquivo seria gravado enquanto outra gravação estava em andamento: as gravações são feitas uma de cada vez</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 
 #include "common/Failure.h"
 #include "control/OptionalFile.h"
-#include "platform/Desktop.h"
+#include "platform/Cursor.h"
 #include "platform/FileSystem.h"
 #include <QBuffer>
 #include <QCoreApplication>

@@ -10,7 +10,8 @@
 #include "folder/Settings.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
-#include "platform/FileSystem.h"
+#include "platform/Display.h"
+#include "platform/TerminationCleanup.h"
 #include <QApplication>
 #include <QTextStream>
 #include <optional>

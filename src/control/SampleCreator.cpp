@@ -11,6 +11,7 @@
 #include "folder/Settings.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/ImageReading.h"
 #include <QDir>
 #include <QImage>
 

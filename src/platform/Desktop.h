@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 #include <memory>
 #include <optional>
@@ -57,20 +56,5 @@ std::optional<QString> templateContentType(const QString& fileName);
 QString contentTypeForName(const QString& fileName);
 
 std::unique_ptr<Desktop> makeSystemDesktop();
-
-// Whether a window has somewhere to go: on X11 and Wayland desktops a display server that answers
-// (the one DISPLAY, -display or WAYLAND_DISPLAY names, as the platform Qt will take asks for), or
-// a platform chosen with QT_QPA_PLATFORM or -platform that needs no server. Windows always has
-// one.
-bool windowSystemReachable(const QStringList& arguments);
-
-// The unit of a bitmap cursor's hotspot when its picture has a pixel ratio above 1: Qt's X11
-// backend takes it in the picture's own pixels, the others in device-independent pixels.
-bool cursorHotspotInPicturePixels();
-
-// Called on the GUI thread before any other thread reads a picture. On Windows, a process whose
-// image-format plugins were first looked for on another thread hung at its end (seen under Wine),
-// so there the lookup is done here; elsewhere nothing needs doing.
-void prepareImageReadingOnOtherThreads();
 
 } // namespace platform

@@ -1,13 +1,11 @@
 #include "common/Failure.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
-#include "platform/SettingsFormat.h"
 #include "platform/WindowsErrors.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QWidget>
 #include <objbase.h>
 #include <shellapi.h>
@@ -74,7 +72,10 @@ public:
         info.hwnd = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
         info.lpFile = file.c_str();
         info.lpParameters = L"";
-        info.lpDirectory = L"C:\\";
+        // Started in the file's own folder, as when the user opens it from there.
+        const std::wstring folder =
+            QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toStdWString();
+        info.lpDirectory = folder.c_str();
         info.nShow = SW_SHOWMAXIMIZED;
         if (!ShellExecuteExW(&info))
             return QCoreApplication::translate("platform", "%1 could not be opened: %2")
@@ -102,18 +103,6 @@ public:
 
 } // namespace
 
-bool windowSystemReachable(const QStringList&) {
-    return true;
-}
-
-bool cursorHotspotInPicturePixels() {
-    return false;
-}
-
-void prepareImageReadingOnOtherThreads() {
-    (void)QImageReader::supportedImageFormats();
-}
-
 std::unique_ptr<Desktop> makeSystemDesktop() {
     return std::make_unique<WindowsDesktop>();
 }
@@ -130,10 +119,6 @@ QString contentTypeForName(const QString& fileName) {
                                           RRF_RT_REG_SZ, nullptr, type, &size) == ERROR_SUCCESS)
         return QString::fromWCharArray(type);
     return QStringLiteral("application/octet-stream");
-}
-
-QSettings::Format settingsFormat() {
-    return QSettings::NativeFormat;
 }
 
 } // namespace platform

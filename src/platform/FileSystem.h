@@ -10,8 +10,8 @@ namespace platform {
 
 enum class NewFileResult { Written, AlreadyExists };
 
-// Called between chunks of a long write (about every 8 MiB) so the caller can let its window
-// repaint. It may throw to abandon the write, which then leaves no trace.
+// Called between two chunks of a long write (every 8 MiB, ChunkedWrite.h), never before the first
+// or after the last. It may throw to abandon the write, which then leaves no trace.
 using BetweenChunks = std::function<void()>;
 
 // Creates the file at path with exactly these bytes, or leaves no trace: the bytes go to an
@@ -20,16 +20,13 @@ using BetweenChunks = std::function<void()>;
 // take the final name, in a way that never replaces a file that exists at that moment. Where the
 // file system can give a file its name only in a way that could replace another (FAT, exFAT and
 // several network file systems), the final name is created only if it is free and written
-// directly; it is removed again when the write fails or the program is told to end (below).
-// Mode 0666 less the umask. Leftover temporary files of this program in that folder (an earlier
-// write that was killed) are removed first. Throws Failure when anything fails.
+// directly; it is removed again when the write fails or the program is told to end
+// (TerminationCleanup.h). Mode 0666 less the umask. Leftover temporary files of this program in
+// that folder (an earlier write that was killed) are removed first. Throws Failure when anything
+// fails. Writes run one at a time, on any thread: on Linux one started while another is under
+// way throws Failure (PartialFileGuard.h).
 NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
                                      const BetweenChunks& betweenChunks = {});
-
-// Makes the signals that ask the program to end (a logout, Ctrl+C, a plain kill) remove the
-// partial file of a write under way first; the program then ends as the signal says. Call once,
-// at the start. Where there are no such signals it does nothing.
-void removePartialFilesOnTermination();
 
 // What is at a path, following links, found without opening it.
 enum class PathKind {

@@ -11,8 +11,6 @@
 
 namespace platform::shared {
 
-// A long write calls the caller back between chunks of this size.
-inline constexpr qint64 ChunkBytes = qint64(8) << 20;
 // Temporary names are ".~qv" and random hex digits: enough of them for 20 bits, at most as long
 // as the final name where that is longer.
 inline constexpr qsizetype ShortestTemporaryName = 9;

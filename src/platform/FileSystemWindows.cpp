@@ -2,6 +2,7 @@
 #include "platform/WindowsErrors.h"
 
 #include "common/Failure.h"
+#include "platform/ChunkedWrite.h"
 #include "platform/FileSystemShared.h"
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@
 namespace platform {
 namespace {
 
-using shared::ChunkBytes;
 using shared::failAt;
 using shared::LongestTemporaryName;
 using shared::randomTemporaryName;
@@ -230,11 +230,12 @@ Handle openDiskFile(const std::wstring& name, bool follow, DWORD& error) {
 NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
                                      const BetweenChunks& betweenChunks) {
     NewFile file(path);
-    for (qint64 at = 0; at < bytes.size(); at += ChunkBytes) {
-        if (at > 0 && betweenChunks)
-            betweenChunks();
-        writeAll(file.handle(), bytes.data() + at, std::min<qint64>(ChunkBytes, bytes.size() - at));
-    }
+    writeInChunks(
+        bytes.size(),
+        [&](qint64 offset, qint64 length) {
+            writeAll(file.handle(), bytes.data() + offset, length);
+        },
+        betweenChunks);
     return file.place();
 }
 
@@ -246,26 +247,24 @@ NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
     if (!SetFilePointerEx(from, start, nullptr, FILE_BEGIN))
         failAt(shared::cannotRead(), source.path(), describe(GetLastError()));
     const std::unique_ptr<char[]> buffer(new char[BufferBytes]);
-    qint64 done = 0;
-    qint64 sinceCallBack = 0;
-    while (done < source.size()) {
-        if (sinceCallBack >= ChunkBytes) {
-            if (betweenChunks)
-                betweenChunks();
-            sinceCallBack = 0;
-        }
-        DWORD read = 0;
-        const DWORD want = static_cast<DWORD>(std::min(BufferBytes, source.size() - done));
-        if (!ReadFile(from, buffer.get(), want, &read, nullptr))
-            failAt(shared::cannotRead(), source.path(), describe(GetLastError()));
-        if (read == 0)
-            failAt(shared::cannotRead(), source.path(),
-                   QCoreApplication::translate("platform",
-                                               "the file became shorter while it was copied"));
-        writeAll(file.handle(), buffer.get(), read);
-        done += read;
-        sinceCallBack += read;
-    }
+    // The chunks follow one another, so the source is read on from where the last one ended.
+    writeInChunks(
+        source.size(),
+        [&](qint64, qint64 length) {
+            for (qint64 done = 0; done < length;) {
+                DWORD read = 0;
+                const DWORD want = static_cast<DWORD>(std::min(BufferBytes, length - done));
+                if (!ReadFile(from, buffer.get(), want, &read, nullptr))
+                    failAt(shared::cannotRead(), source.path(), describe(GetLastError()));
+                if (read == 0)
+                    failAt(shared::cannotRead(), source.path(),
+                           QCoreApplication::translate(
+                               "platform", "the file became shorter while it was copied"));
+                writeAll(file.handle(), buffer.get(), read);
+                done += read;
+            }
+        },
+        betweenChunks);
     return file.place();
 }
 
@@ -351,9 +350,6 @@ std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
     file.h = INVALID_HANDLE_VALUE;
     return source;
 }
-
-// A temporary file left by a write that was ended is removed by the next write in that folder.
-void removePartialFilesOnTermination() {}
 
 namespace testing {
 

@@ -6,7 +6,7 @@
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"
 #include "common/Texts.h"
-#include "platform/Desktop.h"
+#include "platform/Cursor.h"
 #include "support/SpecialFiles.h"
 #include <QApplication>
 #include <QBuffer>

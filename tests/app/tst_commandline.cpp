@@ -3,8 +3,9 @@
 
 #include "app/CommandLine.h"
 #include "catalogue/DisplayName.h"
-#include "platform/Desktop.h"
-#include "support/WindowFixture.h"
+#include "catalogue/TemplateStore.h"
+#include "platform/Display.h"
+#include "support/Fakes.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>

@@ -6,15 +6,18 @@
 #ifdef __linux__
 #include "common/Failure.h"
 #include "platform/FileSystem.h"
+#include "platform/TerminationCleanup.h"
 #include "support/TestFiles.h"
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -22,6 +25,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using platform::PathKind;
@@ -588,6 +592,98 @@ private slots:
         }
     }
 
+    // The same while the write runs on a thread of its own and the signal is handled on another:
+    // the partial file the writer holds is found and removed all the same.
+    void terminationSignalOnAnotherThread_data() {
+        QTest::addColumn<QString>("method");
+        for (const char* method : {"unnamed", "named", "final name"})
+            QTest::newRow(method) << QString::fromLatin1(method);
+    }
+    void terminationSignalOnAnotherThread() {
+        QFETCH(QString, method);
+        const QString path = at(QStringLiteral("Finance.potx"));
+        const QByteArray bytes = randomBytes(20 << 20);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            platform::removePartialFilesOnTermination();
+            useWriteMethod(method);
+            std::atomic<bool> halfWay{false};
+            std::thread writer([&] {
+                sigset_t ends;
+                ::sigemptyset(&ends);
+                ::sigaddset(&ends, SIGTERM);
+                ::pthread_sigmask(SIG_BLOCK, &ends, nullptr);
+                try {
+                    platform::writeNewFileAtomically(path, bytes, [&] {
+                        halfWay = true;
+                        for (;;)
+                            ::pause();
+                    });
+                } catch (...) {
+                }
+                ::_exit(3);
+            });
+            while (!halfWay)
+                ::usleep(1000);
+            ::raise(SIGTERM);
+            ::_exit(4);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM,
+                 qPrintable(QStringLiteral("status %1").arg(status)));
+        QCOMPARE(allEntries(dir_->path()), QStringList());
+    }
+
+    // Writes run one at a time, as the termination handler has room for one partial file: a
+    // second write started while one is under way, on the same thread or another, is refused
+    // before it touches anything, and the first goes on. Once a write is over, the next may start.
+    void oneWriteAtATime_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("otherThread");
+        for (const char* method : {"unnamed", "named", "final name"})
+            for (const bool otherThread : {false, true})
+                QTest::addRow("%s, %s", method, otherThread ? "another thread" : "same thread")
+                    << QString::fromLatin1(method) << otherThread;
+    }
+    void oneWriteAtATime() {
+        QFETCH(QString, method);
+        QFETCH(bool, otherThread);
+        useWriteMethod(method);
+        const QString first = at(QStringLiteral("Finance.potx"));
+        const QString second = at(QStringLiteral("Risk.pot"));
+        const QByteArray bytes = randomBytes(20 << 20);
+        QString refusal;
+        const auto writeSecond = [&] {
+            try {
+                platform::writeNewFileAtomically(second, "second");
+            } catch (const Failure& error) {
+                refusal = error.description();
+            }
+        };
+        const platform::NewFileResult written = platform::writeNewFileAtomically(first, bytes, [&] {
+            if (!refusal.isEmpty())
+                return;
+            if (otherThread)
+                std::async(std::launch::async, writeSecond).get();
+            else
+                writeSecond();
+            QVERIFY(!refusal.isEmpty());
+        });
+        QCOMPARE(written, platform::NewFileResult::Written);
+        QVERIFY2(refusal.contains(QLatin1String("one at a time")), qPrintable(refusal));
+        QVERIFY(readFile(first) == bytes);
+        QCOMPARE(allEntries(dir_->path()), QStringList{QStringLiteral("Finance.potx")});
+
+        // A write that failed lets the next one start as well.
+        QVERIFY_THROWS_EXCEPTION(
+            Failure, platform::writeNewFileAtomically(at(QStringLiteral("none/Risk.pot")), "x"));
+        QCOMPARE(platform::writeNewFileAtomically(second, "second"),
+                 platform::NewFileResult::Written);
+        QCOMPARE(readFile(second), QByteArray("second"));
+    }
+
     // A signal that whoever started the program ignores (nohup) stays ignored.
     void ignoredSignalStaysIgnored() {
         const pid_t child = ::fork();
@@ -723,11 +819,12 @@ private slots:
 };
 
 #else
-// Forks, FIFOs and sockets are POSIX matters; the Windows file layer needs tests of its own.
+// Forks, FIFOs, sockets and signals: the Linux file layer. Both systems' chunked writes are in
+// tst_chunkedwrite.cpp.
 class FileSystemTest : public QObject {
     Q_OBJECT
 private slots:
-    void linuxOnly() { QSKIP("the POSIX file layer only"); }
+    void linuxOnly() { QSKIP("the Linux file layer only"); }
 };
 #endif
 

@@ -2,8 +2,8 @@
 # The Windows program under Wine, in a fresh prefix: with nothing registered to open .pot and
 # .potx it says so and ends; with only the stand-in application registered for both types its
 # window shows without anything having been started to find out, a create writes the template
-# byte for byte into the Desktop folder and the shell opens exactly that file with the stand-in;
-# the settings are in the current user's registry.
+# byte for byte into the Desktop folder and the shell opens exactly that file with the stand-in,
+# started in that folder; the settings are in the current user's registry.
 # Usage: e2e.sh PROGRAM.exe OPENER.exe SOURCE_DIR QT_BIN_DIR
 # shellcheck disable=SC2317  # helpers defined here are called through poll
 # shellcheck source-path=SCRIPTDIR source=lib.sh
@@ -74,10 +74,11 @@ if poll 30 opened; then
     else
         fail "$target was not written"
     fi
-    expected=$(printf '3\t%s' "$desktop_win\\$name")
+    # Started in the file's own folder.
+    expected=$(printf '3\t%s\t%s' "$desktop_win" "$desktop_win\\$name")
     actual=$(tr -d '\r' <"$fixtures/opened.log")
     [ "$actual" = "$expected" ] ||
-        fail "the shell was asked to open '$actual', not '$expected' (show state, tab, file)"
+        fail "the shell was asked to open '$actual', not '$expected' (show state, folder, file)"
 else
     fail "the shell opened nothing"
 fi

@@ -1,6 +1,7 @@
 // Stand-in for the presentation application, for tests under Wine: registered for .pot and .potx,
 // it records what the shell asked it to open and ends. One line per start in opened.log beside
-// the executable: the show state the shell passed on, a tab, then each argument as received.
+// the executable: the show state the shell passed on, then the folder it was started in and each
+// argument as received, each after a tab.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -19,7 +20,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!arguments)
         return 1;
-    std::wstring line = std::to_wstring(show);
+    wchar_t folder[MAX_PATH];
+    DWORD folderLength = GetCurrentDirectoryW(MAX_PATH, folder);
+    if (folderLength >= MAX_PATH)
+        folderLength = 0;
+    std::wstring line = std::to_wstring(show) + L"\t" + std::wstring(folder, folderLength);
     for (int i = 1; i < count; ++i)
         line += L"\t" + std::wstring(arguments[i]);
     line += L"\n";

@@ -1,15 +1,17 @@
+// The file layer on Linux: unnamed files (O_TMPFILE) linked through /proc/self/fd, the no-replace
+// rename (renameat2), early write-back (sync_file_range) and kernel copies (copy_file_range).
+
 #include "platform/FileSystem.h"
 
 #include "common/Failure.h"
+#include "platform/ChunkedWrite.h"
 #include "platform/FileSystemShared.h"
+#include "platform/PartialFileGuard.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -24,7 +26,6 @@
 namespace platform {
 namespace {
 
-using shared::ChunkBytes;
 using shared::failAt;
 using shared::LongestTemporaryName;
 using shared::reached;
@@ -72,53 +73,6 @@ bool& unnamedTemporaryFilesAllowed() {
 bool& finalNameOnly() {
     static bool only = false;
     return only;
-}
-
-// The partial file a write holds under a name, for the termination handler to remove. Written
-// only by the writer, read by the handler, which may run on any thread at any moment: the name is
-// filled in before the slot is armed and left alone until it is disarmed.
-struct PartialFileSlot {
-    std::atomic<bool> armed{false};
-    int folder = -1;
-    int file = -1;
-    char name[NAME_MAX + 1] = {};
-};
-PartialFileSlot partialFile;
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-void armPartialFile(int folder, int file, const QByteArray& name) {
-    partialFile.armed.store(false);
-    if (name.size() > NAME_MAX)
-        return;
-    partialFile.folder = folder;
-    partialFile.file = file;
-    std::memcpy(partialFile.name, name.constData(), static_cast<size_t>(name.size()));
-    partialFile.name[name.size()] = '\0';
-    partialFile.armed.store(true);
-}
-
-void disarmPartialFile() {
-    partialFile.armed.store(false);
-}
-
-// Async-signal-safe only: removes the partial file, if its name still leads to it, then lets the
-// signal end the program as it would have without this handler.
-extern "C" void removePartialFileAndEnd(int signal) {
-    if (partialFile.armed.exchange(false)) {
-        struct stat named {};
-        struct stat held {};
-        if (::fstat(partialFile.file, &held) == 0 &&
-            ::fstatat(partialFile.folder, partialFile.name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-            ::unlinkat(partialFile.folder, partialFile.name, 0);
-    }
-    ::signal(signal, SIG_DFL);
-    sigset_t only;
-    ::sigemptyset(&only);
-    ::sigaddset(&only, signal);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    ::raise(signal);
-    ::_exit(128 + signal);
 }
 
 // Linking an unnamed file needs /proc (AT_EMPTY_PATH would need a privilege); without it the
@@ -206,10 +160,10 @@ public:
     }
 
     ~NewFile() {
-        // Removed before the slot is cleared, so that a signal in between finds nothing to do.
+        // Removed before it is released, so that a signal in between finds nothing to do.
         if (!temporaryName_.isEmpty())
             removeOwn(temporaryName_);
-        disarmPartialFile();
+        partial_.release();
     }
 
     NewFile(const NewFile&) = delete;
@@ -233,7 +187,7 @@ public:
         reached(testing::WriteStep::BytesSynced);
         if (direct_) {
             // Whole and on the disk: from here it is the user's file.
-            disarmPartialFile();
+            partial_.release();
             temporaryName_.clear();
         } else {
             const bool placed = temporaryName_.isEmpty() ? linkUnnamed() : moveNamed();
@@ -241,7 +195,7 @@ public:
                 return NewFileResult::AlreadyExists;
         }
         reached(testing::WriteStep::Linked);
-        disarmPartialFile();
+        partial_.release();
         if (!temporaryName_.isEmpty() && ::unlinkat(folder_.fd, temporaryName_.constData(), 0) == 0)
             temporaryName_.clear();
         const Descriptor folder(::openat(folder_.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -277,7 +231,7 @@ private:
             }
             file_.fd = fd;
             temporaryName_ = candidate;
-            armPartialFile(folder_.fd, file_.fd, temporaryName_);
+            partial_.hold(folder_.fd, file_.fd, temporaryName_);
             return;
         }
     }
@@ -291,7 +245,7 @@ private:
         if (::renameat2(folder_.fd, temporaryName_.constData(), folder_.fd, other.constData(),
                         RENAME_NOREPLACE) == 0) {
             temporaryName_ = other;
-            armPartialFile(folder_.fd, file_.fd, temporaryName_);
+            partial_.hold(folder_.fd, file_.fd, temporaryName_);
             return true;
         }
         if (errno == EEXIST)
@@ -306,7 +260,7 @@ private:
 
     void dropNamed() {
         removeOwn(temporaryName_);
-        disarmPartialFile();
+        partial_.release();
         temporaryName_.clear();
         ::close(file_.fd);
         file_.fd = -1;
@@ -328,7 +282,7 @@ private:
         file_.fd = fd;
         direct_ = true;
         temporaryName_ = name_;
-        armPartialFile(folder_.fd, file_.fd, temporaryName_);
+        partial_.hold(folder_.fd, file_.fd, temporaryName_);
     }
 
     // Removes name only while it still leads to the file this write holds.
@@ -372,6 +326,8 @@ private:
         fail(errno);
     }
 
+    // First, so that a second write is refused before it touches anything, and released last.
+    PartialFileGuard partial_;
     Descriptor folder_;
     Descriptor file_;
     QByteArray name_;
@@ -445,13 +401,13 @@ NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
     NewFile file(path);
     if (file.finalTaken())
         return NewFileResult::AlreadyExists;
-    for (qint64 at = 0; at < bytes.size(); at += ChunkBytes) {
-        if (at > 0 && betweenChunks)
-            betweenChunks();
-        const qint64 length = std::min<qint64>(ChunkBytes, bytes.size() - at);
-        writeAll(file.fd(), bytes.data() + at, length);
-        file.startWriteBack(at, length);
-    }
+    writeInChunks(
+        bytes.size(),
+        [&](qint64 offset, qint64 length) {
+            writeAll(file.fd(), bytes.data() + offset, length);
+            file.startWriteBack(offset, length);
+        },
+        betweenChunks);
     return file.place();
 }
 
@@ -462,16 +418,16 @@ NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
         return NewFileResult::AlreadyExists;
     const int from = static_cast<int>(source.handle_);
     CopyMethod method = CopyMethod::KernelCopy;
-    for (qint64 at = 0; at < source.size(); at += ChunkBytes) {
-        if (at > 0 && betweenChunks)
-            betweenChunks();
-        const qint64 length = std::min(ChunkBytes, source.size() - at);
-        if (copyChunk(method, from, at, file.fd(), length, source.path()) != length)
-            failAt(shared::cannotRead(), source.path(),
-                   QCoreApplication::translate("platform",
-                                               "the file became shorter while it was copied"));
-        file.startWriteBack(at, length);
-    }
+    writeInChunks(
+        source.size(),
+        [&](qint64 offset, qint64 length) {
+            if (copyChunk(method, from, offset, file.fd(), length, source.path()) != length)
+                failAt(shared::cannotRead(), source.path(),
+                       QCoreApplication::translate("platform",
+                                                   "the file became shorter while it was copied"));
+            file.startWriteBack(offset, length);
+        },
+        betweenChunks);
     return file.place();
 }
 
@@ -561,23 +517,6 @@ std::optional<SourceFile> SourceFile::openOwnRegularFile(const QString& path) {
         return std::nullopt;
     source.size_ = st.st_size;
     return source;
-}
-
-void removePartialFilesOnTermination() {
-    const int endSignals[] = {SIGTERM, SIGINT, SIGHUP};
-    struct sigaction action {};
-    action.sa_handler = removePartialFileAndEnd;
-    // One of the others arriving meanwhile must not end the program before the file is removed.
-    ::sigemptyset(&action.sa_mask);
-    for (const int signal : endSignals)
-        ::sigaddset(&action.sa_mask, signal);
-    for (const int signal : endSignals) {
-        struct sigaction previous {};
-        // A signal ignored by whoever started us (nohup) stays ignored.
-        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
-            continue;
-        ::sigaction(signal, &action, nullptr);
-    }
 }
 
 namespace testing {

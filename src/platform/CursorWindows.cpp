@@ -1,0 +1,9 @@
+#include "platform/Cursor.h"
+
+namespace platform {
+
+bool cursorHotspotInPicturePixels() {
+    return false;
+}
+
+} // namespace platform

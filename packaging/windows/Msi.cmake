@@ -42,8 +42,8 @@ function(xml_escape out text)
 endfunction()
 
 # Identifiers of directories and files from their path in the tree, and each file's component code
-# likewise: the same in every version, so a file both versions install belongs to one component,
-# which the older version's removal leaves in place.
+# likewise: the same in every version, so a file both versions install belongs to one component
+# (Windows Installer's rule for components that outlive a version).
 function(item_id out kind relative)
     string(MD5 hash "${relative}")
     set(${out} "${kind}${hash}" PARENT_SCOPE)

@@ -31,15 +31,6 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     install(FILES ${path} DESTINATION ${quorvane_bindir})
 endforeach()
 
-# The MSI package's custom action: it removes the user's settings with the program
-# (packaging/windows/RemoveUserSettings.cpp). Not installed; the package carries it.
-add_library(quorvane_msi_actions MODULE ${CMAKE_CURRENT_LIST_DIR}/windows/RemoveUserSettings.cpp)
-target_link_libraries(quorvane_msi_actions PRIVATE msi)
-target_link_options(quorvane_msi_actions PRIVATE -static -s)
-set_target_properties(quorvane_msi_actions PROPERTIES
-    PREFIX "" OUTPUT_NAME quorvane-msi-actions AUTOMOC OFF
-    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-
 # Two packages from the same installed tree: the NSIS installer (.exe) and, through CPack's
 # External generator, the MSI package (packaging/windows/Msi.cmake, made with wixl).
 set(CPACK_GENERATOR "NSIS;External")
@@ -77,42 +68,68 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME "${quorvane_bindir}\\quorvane.exe")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${quorvane_bindir})
 set(CPACK_NSIS_CONTACT "${QUORVANE_SUPPORT_EMAIL}")
 set(CPACK_NSIS_URL_INFO_ABOUT "${QUORVANE_HOME_PAGE}")
+set(CPACK_NSIS_HELP_LINK "${QUORVANE_HOME_PAGE}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # Start-menu entry: the shortcut takes its icon from the executable's own (quorvane.rc.in).
 set(CPACK_PACKAGE_EXECUTABLES "quorvane;${QUORVANE_PRODUCT_NAME}")
 set(quorvane_settings_key "Software\\${QUORVANE_VENDOR}\\${QUORVANE_PRODUCT_NAME}")
 set(quorvane_install_key "Software\\${QUORVANE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
-# An installation already there, of this version or another, is removed first by its own
-# uninstaller, told to keep the user's settings: one installation is left, with this version's
-# files. (CPack's own way, CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL, would lose the settings.)
+set(quorvane_uninstall_key
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+# Signs (or, without a certificate, only checksums) what CPack and makensis make: the program
+# files in each staging tree, the NSIS installer and its uninstaller, the MSI package.
+set(CPACK_QUORVANE_SIGN ${CMAKE_CURRENT_LIST_DIR}/windows/sign)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/SignStaged.cmake)
+# One product on a PC: an installation made by the MSI package (its key names its product code,
+# packaging/windows/Msi.cmake) is not replaced by this installer, which stops before it changes
+# anything, with exit code 2; an NSIS installation already there, of this version or another, is
+# removed first by its own uninstaller, told to keep the user's settings: one installation is
+# left, with this version's files. (CPack's own way, CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL,
+# would lose the settings.)
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "
-  ReadRegStr $R0 SHCTX 'Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}' 'UninstallString'
+  ReadRegStr $R0 HKLM '${quorvane_install_key}' 'ProductCode'
+  StrCmp $R0 '' quorvane_no_msi
+    MessageBox MB_OK|MB_ICONSTOP '${QUORVANE_PRODUCT_NAME} is already installed from its MSI package ($R0). Remove that installation first, in Apps & features or with: msiexec /x $R0' /SD IDOK
+    # The folder CPack's SetOutPath made, once it is no longer the working directory.
+    SetOutPath '$TEMP'
+    RMDir '$INSTDIR'
+    SetErrorLevel 2
+    Quit
+  quorvane_no_msi:
+  ReadRegStr $R0 SHCTX '${quorvane_uninstall_key}' 'UninstallString'
   ReadRegStr $R1 SHCTX '${quorvane_install_key}' ''
   StrCmp $R0 '' quorvane_none_installed
   StrCmp $R1 '' quorvane_none_installed
     ExecWait '$R0 /S /KEEPSETTINGS _?=$R1'
   quorvane_none_installed:
 ")
-# The settings the program wrote go with it, unless a newer version replaces it (above); so does
-# the installer's own key (CPack removes that one only after these lines, which would leave the
-# vendor key behind); each vendor key only when nothing else is in it.
+# Apps & features as Windows reads it: NoModify and NoRepair as DWORDs (CPack writes strings), a
+# silent removal line for deployment tools, the folder and the size of the installation.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  WriteRegDWORD SHCTX '${quorvane_uninstall_key}' 'NoModify' 1
+  WriteRegDWORD SHCTX '${quorvane_uninstall_key}' 'NoRepair' 1
+  WriteRegStr SHCTX '${quorvane_uninstall_key}' 'QuietUninstallString' '$\\\"$INSTDIR\\Uninstall.exe$\\\" /S'
+  WriteRegStr SHCTX '${quorvane_uninstall_key}' 'InstallLocation' '$INSTDIR'
+  \${GetSize} '$INSTDIR' '/S=0K' $R0 $R1 $R2
+  WriteRegDWORD SHCTX '${quorvane_uninstall_key}' 'EstimatedSize' $R0
+")
+# The installer's own key goes with it (CPack removes it only after these lines, which would leave
+# the vendor key behind), and the vendor key when nothing else is in it.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
-  \${un.GetParameters} $R0
-  ClearErrors
-  \${un.GetOptions} $R0 '/KEEPSETTINGS' $R1
-  IfErrors 0 quorvane_settings_kept
-    DeleteRegKey HKCU '${quorvane_settings_key}'
-    DeleteRegKey /ifempty HKCU 'Software\\${QUORVANE_VENDOR}'
-  quorvane_settings_kept:
   DeleteRegKey SHCTX '${quorvane_install_key}'
   DeleteRegKey /ifempty SHCTX 'Software\\${QUORVANE_VENDOR}'
 ")
+set(CPACK_QUORVANE_SETTINGS_KEY "${quorvane_settings_key}")
+set(CPACK_QUORVANE_INSTALL_KEY "${quorvane_install_key}")
+set(CPACK_QUORVANE_UNINSTALL_KEY "${quorvane_uninstall_key}")
 
 # The MSI package: its upgrade code never changes, so a newer version replaces an older one; the
-# component that owns the installation folder keeps its code too.
+# components that own the installation folder, its registry values and the Start-menu folder keep
+# their codes too.
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/windows/Msi.cmake)
 set(CPACK_QUORVANE_UPGRADE_CODE "C879BBDE-E052-4887-BA60-F560AC963C0A")
 set(CPACK_QUORVANE_FOLDER_COMPONENT "6D604E49-08FD-4CB3-895C-A7B1219E12B9")
-set(CPACK_QUORVANE_MSI_ACTIONS ${PROJECT_BINARY_DIR}/quorvane-msi-actions.dll)
+set(CPACK_QUORVANE_REGISTRY_COMPONENT "0F43266C-C225-4F9B-A816-97BD4185AA56")
+set(CPACK_QUORVANE_MENU_COMPONENT "E7E37879-CE1B-4DD3-873D-25238763AF1B")
 include(CPack)

@@ -3,7 +3,11 @@
 set(CPACK_PACKAGE_FILE_NAME quorvane-${CPACK_PACKAGE_VERSION}-win64)
 
 if(CPACK_GENERATOR STREQUAL "NSIS")
-    # The installer's own version information (its Properties > Details), as the program's.
+    # The installer's own version information (its Properties > Details), as the program's; the
+    # installer and its uninstaller signed as they are written (packaging/windows/sign); an
+    # installation's folder, the one it was given, kept for the next version (/D still wins); the
+    # settings the program wrote for the account that runs the removal go once the files have,
+    # unless a newer version's installer runs the removal (/KEEPSETTINGS) and the settings stay.
     string(REGEX MATCH "^[0-9]+(\\.[0-9]+)?(\\.[0-9]+)?" numeric "${CPACK_PACKAGE_VERSION}")
     string(REPLACE "." ";" parts "${numeric}")
     list(LENGTH parts count)
@@ -22,5 +26,17 @@ if(CPACK_GENERATOR STREQUAL "NSIS")
   VIAddVersionKey /LANG=1033 FileVersion \"${CPACK_PACKAGE_VERSION}\"
   VIAddVersionKey /LANG=1033 ProductVersion \"${CPACK_PACKAGE_VERSION}\"
   VIAddVersionKey /LANG=1033 LegalCopyright \"${CPACK_QUORVANE_COPYRIGHT}\"
+  !finalize '\"${CPACK_QUORVANE_SIGN}\" \"%1\"' = 0
+  !uninstfinalize '\"${CPACK_QUORVANE_SIGN}\" \"%1\"' = 0
+  InstallDirRegKey HKLM \"${CPACK_QUORVANE_INSTALL_KEY}\" \"\"
+  Function un.onUninstSuccess
+    \${un.GetParameters} $R0
+    ClearErrors
+    \${un.GetOptions} $R0 '/KEEPSETTINGS' $R1
+    IfErrors 0 quorvane_settings_kept
+      DeleteRegKey HKCU '${CPACK_QUORVANE_SETTINGS_KEY}'
+      DeleteRegKey /ifempty HKCU 'Software\\${CPACK_PACKAGE_VENDOR}'
+    quorvane_settings_kept:
+  FunctionEnd
 ")
 endif()

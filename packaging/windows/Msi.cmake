@@ -3,20 +3,23 @@
 # is made from into CPACK_TEMPORARY_DIRECTORY; every CPACK_ variable is set, CPACK_PACKAGE_VERSION
 # included, so a version given to cpack with -D reaches both installers alike.
 #
-# The package installs per machine into "Program Files\<install directory>" (64-bit), puts the
-# program on the Start menu with its icon, and replaces an older version of itself: the upgrade
-# code is fixed, each version gets its own product code, and the older version is removed after
-# the newer one is in place. Removing the program for good also removes the settings it wrote for
-# the user who removes it (packaging/windows/RemoveUserSettings.cpp), as the NSIS uninstaller does.
+# The package installs per machine into "Program Files\<install directory>" (64-bit), or the
+# folder given as INSTALLDIR, which it keeps in the registry and reads back (AppSearch) for repair,
+# upgrade and removal; it puts the program and its removal into a Start-menu folder, as the NSIS
+# installer does, and replaces an older version of itself: the upgrade code is fixed, each version
+# gets its own product code, and the older version is removed inside the newer one's installation,
+# before any file is copied, so every file on disk is the newer package's, whatever the file
+# versions say (and a failed installation puts the older version back). It refuses to install
+# over an installation made by the NSIS installer. It does not touch users' settings: a removal run
+# by a deployment tool runs as SYSTEM, whose settings are not the users'.
 
 set(tree "${CPACK_TEMPORARY_DIRECTORY}")
 # wixl takes only relative paths to the files it packs: they are given from the folder that
-# holds the tree, and the icon and the custom action are copied there.
+# holds the tree, and the icon is copied there.
 set(base "${CPACK_TOPLEVEL_DIRECTORY}")
 file(RELATIVE_PATH tree_from_base "${base}" "${tree}")
-file(COPY "${CPACK_PACKAGE_ICON}" "${CPACK_QUORVANE_MSI_ACTIONS}" DESTINATION "${base}/msi")
+file(COPY "${CPACK_PACKAGE_ICON}" DESTINATION "${base}/msi")
 get_filename_component(icon_name "${CPACK_PACKAGE_ICON}" NAME)
-get_filename_component(actions_name "${CPACK_QUORVANE_MSI_ACTIONS}" NAME)
 set(version "${CPACK_PACKAGE_VERSION}")
 if(NOT version MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
     message(FATAL_ERROR "MSI: the version must be MAJOR.MINOR.PATCH, not '${version}'")
@@ -39,8 +42,8 @@ function(xml_escape out text)
 endfunction()
 
 # Identifiers of directories and files from their path in the tree, and each file's component code
-# likewise: the same in every version, so a file both versions install belongs to one component,
-# which the older version's removal leaves in place.
+# likewise: the same in every version, so a file both versions install belongs to one component
+# (Windows Installer's rule for components that outlive a version).
 function(item_id out kind relative)
     string(MD5 hash "${relative}")
     set(${out} "${kind}${hash}" PARENT_SCOPE)
@@ -94,15 +97,8 @@ function(write_folder out folder indent)
             xml_escape(source "${tree_from_base}/${relative}")
             string(APPEND xml
                 "${indent}<Component Id=\"${component}\" Guid=\"${guid}\" Win64=\"yes\">\n"
-                "${indent}  <File Id=\"${id}\" Source=\"${source}\" KeyPath=\"yes\"/>\n")
-            if(relative STREQUAL program_relative)
-                string(APPEND xml
-                    "${indent}  <Shortcut Id=\"StartMenuEntry\" Directory=\"ProgramMenuFolder\""
-                    " Name=\"${product_name}\" Description=\"${description}\""
-                    " Target=\"[#${program_file}]\" WorkingDirectory=\"${program_folder}\""
-                    " Icon=\"ProgramIcon\"/>\n")
-            endif()
-            string(APPEND xml "${indent}</Component>\n")
+                "${indent}  <File Id=\"${id}\" Source=\"${source}\" KeyPath=\"yes\"/>\n"
+                "${indent}</Component>\n")
             list(APPEND components ${component})
         endif()
     endforeach()
@@ -116,10 +112,9 @@ foreach(component IN LISTS written_components)
     string(APPEND component_refs "      <ComponentRef Id=\"${component}\"/>\n")
 endforeach()
 xml_escape(icon "msi/${icon_name}")
-xml_escape(actions "msi/${actions_name}")
 xml_escape(install_directory "${CPACK_PACKAGE_INSTALL_DIRECTORY}")
-xml_escape(settings_key "Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_QUORVANE_PRODUCT_NAME}")
-xml_escape(vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
+xml_escape(install_key "${CPACK_QUORVANE_INSTALL_KEY}")
+xml_escape(nsis_uninstall_key "${CPACK_QUORVANE_UNINSTALL_KEY}")
 xml_escape(home_page "${CPACK_PACKAGE_HOMEPAGE_URL}")
 xml_escape(contact "${CPACK_NSIS_CONTACT}")
 
@@ -138,21 +133,34 @@ file(WRITE "${wxs}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
     <Icon Id=\"ProgramIcon\" SourceFile=\"${icon}\"/>
     <Property Id=\"ARPPRODUCTICON\" Value=\"ProgramIcon\"/>
     <Property Id=\"ARPURLINFOABOUT\" Value=\"${home_page}\"/>
+    <Property Id=\"ARPHELPLINK\" Value=\"${home_page}\"/>
     <Property Id=\"ARPCONTACT\" Value=\"${contact}\"/>
     <Property Id=\"ARPNOMODIFY\" Value=\"1\"/>
-    <Property Id=\"QUORVANE_SETTINGS_KEY\" Value=\"${settings_key}\"/>
-    <Property Id=\"QUORVANE_VENDOR_KEY\" Value=\"${vendor_key}\"/>
-    <Binary Id=\"Actions\" SourceFile=\"${actions}\"/>
-    <CustomAction Id=\"RemoveUserSettings\" BinaryKey=\"Actions\" DllEntry=\"RemoveUserSettings\"
-                  Execute=\"immediate\" Return=\"ignore\"/>
+    <!-- The folder an earlier installation was given (the registry component below). -->
+    <Property Id=\"QUORVANE_INSTALLED_FOLDER\">
+      <RegistrySearch Id=\"InstalledFolder\" Root=\"HKLM\" Key=\"${install_key}\" Name=\"InstallDir\"
+                      Type=\"raw\" Win64=\"yes\"/>
+    </Property>
+    <!-- An installation made by the NSIS installer. -->
+    <Property Id=\"QUORVANE_NSIS_INSTALLATION\">
+      <RegistrySearch Id=\"NsisInstallation\" Root=\"HKLM\" Key=\"${nsis_uninstall_key}\"
+                      Name=\"UninstallString\" Type=\"raw\" Win64=\"yes\"/>
+    </Property>
+    <Condition Message=\"[ProductName] is already installed by its .exe installer. Remove that installation first, in Apps &amp; features or with its Uninstall.exe /S.\">Installed OR NOT QUORVANE_NSIS_INSTALLATION</Condition>
+    <!-- A folder given on the command line wins over the remembered one. -->
+    <CustomAction Id=\"UseInstalledFolder\" Property=\"INSTALLDIR\" Value=\"[QUORVANE_INSTALLED_FOLDER]\"/>
+    <CustomAction Id=\"SetArpInstallLocation\" Property=\"ARPINSTALLLOCATION\" Value=\"[INSTALLDIR]\"/>
+    <!-- Sequence numbers, not Before and After, which wixl misplaces: right after AppSearch (50),
+         after CostFinalize (1000) and InstallInitialize (1500). -->
+    <InstallUISequence>
+      <Custom Action=\"UseInstalledFolder\" Sequence=\"51\">QUORVANE_INSTALLED_FOLDER AND NOT INSTALLDIR</Custom>
+    </InstallUISequence>
     <InstallExecuteSequence>
-      <!-- Between InstallInitialize and ProcessComponents, by number: wixl misplaces Before and
-           After next to the moved RemoveExistingProducts. -->
-      <Custom Action=\"RemoveUserSettings\" Sequence=\"1590\">REMOVE~=\"ALL\"</Custom>
-      <!-- The older version goes once the newer one is installed and registered: files both
-           have stay, and its removal can tell that it is being replaced (Wine names no
-           UPGRADINGPRODUCTCODE). -->
-      <RemoveExistingProducts After=\"InstallFinalize\"/>
+      <Custom Action=\"UseInstalledFolder\" Sequence=\"51\">QUORVANE_INSTALLED_FOLDER AND NOT INSTALLDIR</Custom>
+      <Custom Action=\"SetArpInstallLocation\" Sequence=\"1001\"/>
+      <!-- The older version is removed inside this installation's transaction, before its files
+           are copied. -->
+      <RemoveExistingProducts Sequence=\"1501\"/>
     </InstallExecuteSequence>
     <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
       <Directory Id=\"ProgramFiles64Folder\">
@@ -162,12 +170,37 @@ file(WRITE "${wxs}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
             <CreateFolder/>
             <RemoveFolder Id=\"RemoveInstallFolder\" On=\"uninstall\"/>
           </Component>
+          <!-- Read back by AppSearch above; the product code tells the NSIS installer that this
+               package installed the program. -->
+          <Component Id=\"InstallRegistry\" Guid=\"${CPACK_QUORVANE_REGISTRY_COMPONENT}\" Win64=\"yes\">
+            <RegistryValue Root=\"HKLM\" Key=\"${install_key}\" Name=\"InstallDir\" Type=\"string\"
+                           Value=\"[INSTALLDIR]\" KeyPath=\"yes\"/>
+            <RegistryValue Root=\"HKLM\" Key=\"${install_key}\" Name=\"ProductCode\" Type=\"string\"
+                           Value=\"[ProductCode]\"/>
+          </Component>
 ${folders}        </Directory>
       </Directory>
-      <Directory Id=\"ProgramMenuFolder\"/>
+      <!-- The NSIS installer's layout: a folder with the program and its removal. A shortcut is
+           no file Windows Installer can check, so a registry value is its component's key. -->
+      <Directory Id=\"ProgramMenuFolder\">
+        <Directory Id=\"ProgramMenuProduct\" Name=\"${product_name}\">
+          <Component Id=\"StartMenuEntries\" Guid=\"${CPACK_QUORVANE_MENU_COMPONENT}\" Win64=\"yes\">
+            <Shortcut Id=\"StartMenuProgram\" Name=\"${product_name}\" Description=\"${description}\"
+                      Target=\"[#${program_file}]\" WorkingDirectory=\"${program_folder}\"
+                      Icon=\"ProgramIcon\"/>
+            <Shortcut Id=\"StartMenuUninstall\" Name=\"Uninstall\"
+                      Target=\"[System64Folder]msiexec.exe\" Arguments=\"/x [ProductCode]\"/>
+            <RemoveFolder Id=\"RemoveProgramMenuProduct\" On=\"uninstall\"/>
+            <RegistryValue Root=\"HKLM\" Key=\"${install_key}\" Name=\"StartMenuEntries\"
+                           Type=\"integer\" Value=\"1\" KeyPath=\"yes\"/>
+          </Component>
+        </Directory>
+      </Directory>
     </Directory>
     <Feature Id=\"Program\" Level=\"1\">
       <ComponentRef Id=\"InstallFolder\"/>
+      <ComponentRef Id=\"InstallRegistry\"/>
+      <ComponentRef Id=\"StartMenuEntries\"/>
 ${component_refs}    </Feature>
   </Product>
 </Wix>
@@ -178,5 +211,9 @@ execute_process(COMMAND "${wixl}" --arch x64 --output "${msi}" "${wxs}"
                 WORKING_DIRECTORY "${base}" RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "MSI: wixl failed (${result}):\n${errors}")
+endif()
+execute_process(COMMAND "${CPACK_QUORVANE_SIGN}" "${msi}" RESULT_VARIABLE result ERROR_VARIABLE said)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "MSI: signing failed (${result}):\n${said}")
 endif()
 set(CPACK_EXTERNAL_BUILT_PACKAGES "${msi}")

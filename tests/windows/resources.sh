@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What Explorer and Windows read from the built files, checked on Linux: quorvane.exe carries its
 # icon, version information and application manifest; the NSIS installer carries the same
-# version information; the MSI package names the same product, maker and version.
+# version information and a PE checksum that holds; the MSI package names the same product, maker
+# and version, and its tables are those an administrator expects (upgrades, folder, Apps & features).
 # Usage: resources.sh PROGRAM.exe INSTALLER.exe PACKAGE.msi VERSION VENDOR PRODUCT_NAME COPYRIGHT
 set -euo pipefail
 program=$1 installer=$2 msi=$3 version=$4 vendor=$5 product=$6 copyright=$7
@@ -92,6 +93,56 @@ for pair in "ProductName	$product" "Manufacturer	$vendor" "ProductVersion	$versi
 done
 grep -q '^UpgradeCode	{[0-9A-F-]*}$' <<<"$properties" || fail "$(basename "$msi") has no upgrade code"
 msiinfo suminfo "$msi" | grep -q '^Template: x64;' || fail "$(basename "$msi") is not a 64-bit package"
+
+# The MSI's tables as an administrator's review reads them.
+table() { msiinfo export "$msi" "$1" | tr -d '\r' | tail -n +4; }
+for pair in "ARPHELPLINK	" "ARPURLINFOABOUT	" "ARPCONTACT	"; do
+    grep -q "^$pair." <<<"$properties" || fail "$(basename "$msi"): no property ${pair%	}"
+done
+# Upgrades: the older version goes right after InstallInitialize, before any file is copied, so
+# no file of it can stay whatever the versions say.
+sequence=$(table InstallExecuteSequence)
+step() { awk -F '\t' -v a="$1" '$1 == a { print $3 }' <<<"$sequence"; }
+initialize=$(step InstallInitialize) remove_older=$(step RemoveExistingProducts)
+process=$(step ProcessComponents) copy=$(step InstallFiles)
+if [ -z "$remove_older" ] || [ "$remove_older" -le "$initialize" ] || [ "$remove_older" -ge "$process" ] ||
+    [ "$remove_older" -ge "$copy" ]; then
+    fail "RemoveExistingProducts ($remove_older) is not between InstallInitialize ($initialize) and ProcessComponents ($process)"
+fi
+# No custom action code: nothing runs that could touch users' settings.
+[ -z "$(table Binary)" ] || fail "the MSI carries custom action code: $(table Binary | cut -f 1)"
+# The installation folder: written to the registry, read back before costing, handed to
+# Apps & features.
+grep -q '^QUORVANE_INSTALLED_FOLDER	InstalledFolder$' <<<"$(table AppSearch)" ||
+    fail "no AppSearch for the installation folder"
+grep -qP '^InstalledFolder\t2\tSoftware\\'"$vendor"'\\Quorvane\tInstallDir\t18$' <<<"$(table RegLocator)" ||
+    fail "the RegLocator does not read HKLM\\Software\\$vendor\\Quorvane InstallDir (64-bit)"
+grep -qP '\tSoftware\\'"$vendor"'\\Quorvane\tInstallDir\t\[INSTALLDIR\]\t' <<<"$(table Registry)" ||
+    fail "the installation folder is not written to the registry"
+actions=$(table CustomAction)
+grep -qP '^UseInstalledFolder\t\d+\tINSTALLDIR\t\[QUORVANE_INSTALLED_FOLDER\]' <<<"$actions" ||
+    fail "no action sets INSTALLDIR from the remembered folder"
+grep -qP '^SetArpInstallLocation\t\d+\tARPINSTALLLOCATION\t\[INSTALLDIR\]' <<<"$actions" ||
+    fail "ARPINSTALLLOCATION is not set"
+[ "$(step UseInstalledFolder)" -gt "$(step AppSearch)" ] && [ "$(step UseInstalledFolder)" -lt "$(step CostFinalize)" ] ||
+    fail "INSTALLDIR is not taken from AppSearch before CostFinalize"
+[ "$(step SetArpInstallLocation)" -gt "$(step CostFinalize)" ] && [ "$(step SetArpInstallLocation)" -lt "$initialize" ] ||
+    fail "ARPINSTALLLOCATION is not set between CostFinalize and InstallInitialize"
+# One product on a PC: refused over the NSIS installer's installation.
+grep -qF 'Installed OR NOT QUORVANE_NSIS_INSTALLATION	' <<<"$(table LaunchCondition)" ||
+    fail "no launch condition against the NSIS installation"
+# Start menu: the shortcuts' component has a registry value as its key path (Attributes bit 4).
+component=$(table Shortcut | awk -F '\t' '$1 == "StartMenuProgram" { print $4 }')
+attributes=$(table Component | awk -F '\t' -v c="$component" '$1 == c { print $4 }')
+[ -n "$attributes" ] && [ $((attributes & 4)) -eq 4 ] ||
+    fail "the Start-menu shortcut's component ($component) has no registry key path"
+
+# The NSIS installer's PE checksum holds (osslsigncode prints the calculated one when it differs).
+checksum=$(osslsigncode verify -in "$installer" 2>&1 | grep -i 'checksum' || true)
+if ! grep -q 'PE checksum' <<<"$checksum" || grep -qi 'calculated' <<<"$checksum" ||
+    grep -q ': 00000000' <<<"$checksum"; then
+    fail "$(basename "$installer"): the PE checksum does not hold: $checksum"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "resources: $failures check(s) failed" >&2

@@ -8,6 +8,7 @@
 #include "create/Destination.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "platform/FileWorkThread.h"
 #include <QCoreApplication>
 
 QString notAFileText(const QString& path) {
@@ -202,14 +203,22 @@ bool CreateCommand::start(const CreateRequest& request) {
         return true;
     }
     job_ = std::move(job);
-    writer_ = std::make_unique<BackgroundTask>([job = job_.get()] { job->write(); }, this,
-                                               [this] {
-                                                   writer_.reset();
-                                                   const std::unique_ptr<Job> job = std::move(job_);
-                                                   finish(*job);
-                                                   end(*job);
-                                                   emit finished();
-                                               });
+    const auto complete = [this] {
+        writer_.reset();
+        const std::unique_ptr<Job> job = std::move(job_);
+        finish(*job);
+        end(*job);
+        emit finished();
+    };
+    if (platform::fileWorkOnItsOwnThread()) {
+        writer_ =
+            std::make_unique<BackgroundTask>([job = job_.get()] { job->write(); }, this, complete);
+    } else {
+        // The same order of events as with a thread of its own: the rest follows from the event
+        // loop.
+        job_->write();
+        QMetaObject::invokeMethod(this, complete, Qt::QueuedConnection);
+    }
     return true;
 }
 

@@ -49,9 +49,9 @@ struct CreateRequest {
 // window: the caller hands in the request and the services, and failures go to the reporter under
 // the step labels users know from the error dialog.
 //
-// The file work (reading the template, writing the file) runs on a thread of its own, so the
-// window keeps painting during a long copy; the steps before and after it, and every report, run
-// on the thread that started the command.
+// The file work (reading the template, writing the file) runs on a thread of its own where the
+// platform allows (platform/FileWorkThread.h), so the window keeps painting during a long copy;
+// the steps before and after it, and every report, run on the thread that started the command.
 class CreateCommand : public QObject {
     Q_OBJECT
 public:

@@ -48,8 +48,11 @@ private slots:
         CreatorFixture f;
         f.drawValue = 0.065; // opens the home page
         f.desktop.presentationApplication = false;
-        const QString skin = QDir(f.appDir.path()).filePath(QStringLiteral("x/o.cjs"));
-        const QString cursor = QDir(f.appDir.path()).filePath(QStringLiteral("HAND-M.CUR"));
+        // Beside the program, joined as the program joins them.
+        const QChar separator = QDir::separator();
+        const QString skin =
+            f.appDir.path() + separator + QStringLiteral("x") + separator + QStringLiteral("o.cjs");
+        const QString cursor = f.appDir.path() + separator + QStringLiteral("HAND-M.CUR");
         QVERIFY(place(QStringLiteral("resources/skins/o.cjs"), skin));
         QVERIFY(place(QStringLiteral("tests/app/fixtures/hand.cur"), cursor));
         QStringList callsAtVerdict;
@@ -57,14 +60,10 @@ private slots:
 
         QVERIFY(!f.creator->startUp());
 
-        const QStringList steps{QStringLiteral("skin ") + QDir::toNativeSeparators(skin),
-                                QStringLiteral("caption"),
-                                QStringLiteral("icon"),
-                                QStringLiteral("cursor ") + QDir::toNativeSeparators(cursor),
-                                QStringLiteral("header"),
-                                QStringLiteral("column"),
-                                QStringLiteral("preview"),
-                                QStringLiteral("select"),
+        const QStringList steps{QStringLiteral("skin ") + skin, QStringLiteral("caption"),
+                                QStringLiteral("icon"),         QStringLiteral("cursor ") + cursor,
+                                QStringLiteral("header"),       QStringLiteral("column"),
+                                QStringLiteral("preview"),      QStringLiteral("select"),
                                 QStringLiteral("folder")};
         QCOMPARE(f.view.calls, steps);
         QCOMPARE(callsAtVerdict, steps);

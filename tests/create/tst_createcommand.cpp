@@ -10,6 +10,7 @@
 #include "folder/OutputFolder.h"
 #include "folder/Settings.h"
 #include "platform/FileSystem.h"
+#include "platform/FileWorkThread.h"
 #include "support/CreatorFixture.h"
 #include "support/SettingsSandbox.h"
 #include "support/SpecialFiles.h"
@@ -133,22 +134,31 @@ struct Harness {
     }
 
     // Presses create and runs during() while the file is being written: the write waits at its
-    // first step until during() has returned. Then waits until the command has ended.
+    // first step until during() has returned. Then waits until the command has ended. Where the
+    // file work runs on the starting thread, during() runs from that first step.
     void createWhile(const std::function<void()>& during) {
         QSemaphore writing;
         QSemaphore go;
         bool held = false;
+        const bool ownThread = platform::fileWorkOnItsOwnThread();
         platform::testing::setWriteHook([&](platform::testing::WriteStep) {
             if (std::exchange(held, true))
                 return;
+            if (!ownThread) {
+                during();
+                return;
+            }
             writing.release();
             go.acquire();
         });
         QSignalSpy finished(&creator->createCommand(), &CreateCommand::finished);
         creator->createPresentation();
-        QVERIFY(writing.tryAcquire(1, 30000));
-        during();
-        go.release();
+        if (ownThread) {
+            QVERIFY(writing.tryAcquire(1, 30000));
+            during();
+            go.release();
+        }
+        QVERIFY(held);
         if (finished.isEmpty())
             QVERIFY(finished.wait(60000));
         platform::testing::setWriteHook({});
@@ -455,7 +465,8 @@ private slots:
     }
 
     // A TEMP copy is streamed, not read whole: a copy far larger than the template arrives byte
-    // for byte, and the window keeps painting meanwhile.
+    // for byte, and the window keeps painting meanwhile where the file work has a thread of its
+    // own.
     void largeTemporaryCopyIsStreamed() {
         Harness h;
         QTemporaryDir temp;
@@ -485,8 +496,9 @@ private slots:
         QCOMPARE(written.size(), qint64(40) * pattern.size());
         for (int i = 0; i < 40; ++i)
             QVERIFY(written.read(pattern.size()) == pattern);
-        // Events ran between the chunks (five 8 MiB chunks), not only before the write.
-        QVERIFY2(paints >= 3, qPrintable(QString::number(paints)));
+        // The event loop ran while the file was written, where the work has a thread of its own.
+        if (platform::fileWorkOnItsOwnThread())
+            QVERIFY2(paints >= 3, qPrintable(QString::number(paints)));
     }
 
     // Which file names are taken from TEMP: exactly the four, with the same letter case.

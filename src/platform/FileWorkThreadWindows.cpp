@@ -1,0 +1,9 @@
+#include "platform/FileWorkThread.h"
+
+namespace platform {
+
+bool fileWorkOnItsOwnThread() {
+    return false;
+}
+
+} // namespace platform

@@ -1,8 +1,42 @@
 #include "app/AppInfo.h"
 
+#include "common/Config.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 QString applicationFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+InstalledPlaces installedPlaces() {
+    return {QStringLiteral(QUORVANE_INSTALLED_PROGRAM_FOLDER),
+            QStringLiteral(QUORVANE_INSTALLED_DATA_FOLDER),
+            QStringLiteral(QUORVANE_INSTALLED_CONFIG_FOLDER)};
+}
+
+namespace {
+bool runsFromInstalledFolder(const QString& applicationFolder, const InstalledPlaces& places) {
+    if (places.programFolder.isEmpty())
+        return false;
+    // Links resolved: /bin may be a link to /usr/bin.
+    const QString installed = QFileInfo(places.programFolder).canonicalFilePath();
+    return !installed.isEmpty() && installed == QFileInfo(applicationFolder).canonicalFilePath();
+}
+} // namespace
+
+QString optionalFilePath(OptionalFile file, const QString& applicationFolder,
+                         const InstalledPlaces& places) {
+    const bool installed = runsFromInstalledFolder(applicationFolder, places);
+    QString path;
+    switch (file) {
+    case OptionalFile::HandCursor:
+        path = (installed ? places.dataFolder : applicationFolder) + QStringLiteral("/HAND-M.CUR");
+        break;
+    case OptionalFile::Skin:
+        path = installed ? places.configFolder + QStringLiteral("/o.cjs")
+                         : applicationFolder + QStringLiteral("/x/o.cjs");
+        break;
+    }
+    return QDir::toNativeSeparators(path);
 }

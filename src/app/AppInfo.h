@@ -4,3 +4,21 @@
 
 // The folder holding the running executable, without a trailing separator.
 QString applicationFolder();
+
+// The files the program reads when they are there.
+enum class OptionalFile { HandCursor, Skin };
+
+// Where an installed program finds its optional files; all empty where they stay beside it.
+struct InstalledPlaces {
+    QString programFolder; // the folder the program is installed to
+    QString dataFolder;    // the hand cursor, architecture-independent data
+    QString configFolder;  // the skin, which an administrator puts there
+};
+
+// This build's places (common/Config.h).
+InstalledPlaces installedPlaces();
+
+// The path of an optional file: in the installed places when the program runs from the folder it
+// was installed to, otherwise beside it (the build tree, a copy, Windows).
+QString optionalFilePath(OptionalFile file, const QString& applicationFolder,
+                         const InstalledPlaces& places = installedPlaces());

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Accessibility.h"
+#include "app/AppInfo.h"
 #include "app/Appearance.h"
 #include "app/ErrorReporting.h"
 #include "app/ReturnKeyActivates.h"
@@ -410,8 +411,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // Appearance ---------------------------------------------------------------------------------
 
 void MainWindow::applySkin() {
-    const QString skinFile = services_.applicationFolder + QDir::separator() + QStringLiteral("x") +
-                             QDir::separator() + QStringLiteral("o.cjs");
+    const QString skinFile = optionalFilePath(OptionalFile::Skin, services_.applicationFolder);
     if (!optionalFilePresent(skinFile))
         return;
     // The button face comes with the scheme's text for it, so a dark scheme's stays readable.
@@ -438,7 +438,7 @@ void MainWindow::applySkin() {
 
 void MainWindow::loadHandCursor(StepRunner& steps) {
     const QString cursorFile =
-        services_.applicationFolder + QDir::separator() + QStringLiteral("HAND-M.CUR");
+        optionalFilePath(OptionalFile::HandCursor, services_.applicationFolder);
     if (!steps.test(106, [&] { return optionalFilePresent(cursorFile); }))
         return;
     steps.run(108, [&] {

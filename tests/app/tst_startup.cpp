@@ -157,7 +157,7 @@ private slots:
     // for a presentation application runs while the window is built; its verdict comes last.
     void stepsRunInOrder() {
         StartupFixture f;
-        f.drawValue = 0.065; // opens the home page
+        f.drawValue = 0.065; // opens the home page where the build allows it
         f.hookedDesktop.presentationApplication = false;
         QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
         QVERIFY(
@@ -179,11 +179,11 @@ private slots:
 
         form.runStartUp();
 
-        QCOMPARE(seen, (QStringList{
-                           "skin caption=0 cursor=0 rows=0 folder=0",
-                           "home caption=1 cursor=1 rows=0 folder=0",
-                           "verdict caption=1 cursor=1 rows=16 folder=1",
-                       }));
+        QStringList expected{"skin caption=0 cursor=0 rows=0 folder=0"};
+        if (homePageAtStartBuiltIn())
+            expected << "home caption=1 cursor=1 rows=0 folder=0";
+        expected << "verdict caption=1 cursor=1 rows=16 folder=1";
+        QCOMPARE(seen, expected);
         QCOMPARE(probes.load(), 1);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QVERIFY(form.ended());
@@ -213,8 +213,9 @@ private slots:
         MainWindow form(f.services());
         form.runStartUp();
 
-        QCOMPARE(f.draws, 1);
-        if (number == 7) {
+        // A build without the home page draws nothing.
+        QCOMPARE(f.draws, homePageAtStartBuiltIn() ? 1 : 0);
+        if (number == 7 && homePageAtStartBuiltIn()) {
             QCOMPARE(f.hookedDesktop.openedUrls, QList<QUrl>{homePageAddress()});
             QVERIFY(homePageAddress().isValid());
             QCOMPARE(homePageAddress().path(), QStringLiteral("/"));
@@ -231,9 +232,14 @@ private slots:
         MainWindow form(f.services());
         QVERIFY(form.start());
 
-        QCOMPARE(f.dialogs.errorLabels(), QList<int>{110});
-        QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral(
-            "File not found\r\nin Quorvane2021/08/31.Form1.Form_Load at line 110\r")));
+        if (homePageAtStartBuiltIn()) {
+            QCOMPARE(f.dialogs.errorLabels(), QList<int>{110});
+            QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral(
+                "File not found\r\nin Quorvane2021/08/31.Form1.Form_Load at line 110\r")));
+        } else {
+            QVERIFY(f.dialogs.messages.empty());
+            QVERIFY(f.hookedDesktop.openedUrls.isEmpty());
+        }
         QCOMPARE(form.templateList()->topLevelItemCount(), 16);
         QVERIFY(!form.folderEdit()->text().isEmpty());
         QVERIFY(!form.ended());
@@ -257,7 +263,7 @@ private slots:
                 return r;
             };
             const qsizetype before = desktop.openedUrls.size();
-            openHomePageAtRandom(desktop, counted);
+            openHomePageAtRandom(desktop, counted, true);
             QCOMPARE(calls, 1);
             QVERIFY(r >= 0.0 && r < 1.0);
             const int n = drawToNumber(r);
@@ -277,6 +283,25 @@ private slots:
         for (int i = 0; i < 1000; ++i) {
             const double r = now();
             QVERIFY(r >= 0.0 && r < 1.0);
+        }
+    }
+
+    // A build without the home page (a distribution's) neither draws nor opens it, whatever the
+    // draw would have been; the upstream build has it.
+    void homePageOnlyWhereTheBuildAllowsIt() {
+        QCOMPARE(homePageAtStartBuiltIn(), bool(QUORVANE_HOME_PAGE_AT_START_EXPECTED));
+        for (const bool allowed : {true, false}) {
+            RecordingDesktop desktop;
+            int calls = 0;
+            openHomePageAtRandom(
+                desktop,
+                [&] {
+                    ++calls;
+                    return 0.06;
+                },
+                allowed);
+            QCOMPARE(calls, allowed ? 1 : 0);
+            QCOMPARE(desktop.openedUrls.size(), qsizetype(allowed ? 1 : 0));
         }
     }
 

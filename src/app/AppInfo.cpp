@@ -28,15 +28,15 @@ bool runsFromInstalledFolder(const QString& applicationFolder, const InstalledPl
 QString optionalFilePath(OptionalFile file, const QString& applicationFolder,
                          const InstalledPlaces& places) {
     const bool installed = runsFromInstalledFolder(applicationFolder, places);
-    QString path;
+    const QChar separator = QDir::separator();
     switch (file) {
     case OptionalFile::HandCursor:
-        path = (installed ? places.dataFolder : applicationFolder) + QStringLiteral("/HAND-M.CUR");
-        break;
+        return (installed ? places.dataFolder : applicationFolder) + separator +
+               QStringLiteral("HAND-M.CUR");
     case OptionalFile::Skin:
-        path = installed ? places.configFolder + QStringLiteral("/o.cjs")
-                         : applicationFolder + QStringLiteral("/x/o.cjs");
-        break;
+        return installed ? places.configFolder + separator + QStringLiteral("o.cjs")
+                         : applicationFolder + separator + QStringLiteral("x") + separator +
+                               QStringLiteral("o.cjs");
     }
-    return QDir::toNativeSeparators(path);
+    return {};
 }

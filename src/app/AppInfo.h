@@ -18,7 +18,8 @@ struct InstalledPlaces {
 // This build's places (common/Config.h).
 InstalledPlaces installedPlaces();
 
-// The path of an optional file: in the installed places when the program runs from the folder it
-// was installed to, otherwise beside it (the build tree, a copy, Windows).
+// The path of an optional file, the folder as given followed by native separators: in the
+// installed places when the program runs from the folder it was installed to, otherwise beside it
+// (the build tree, a copy, Windows).
 QString optionalFilePath(OptionalFile file, const QString& applicationFolder,
                          const InstalledPlaces& places = installedPlaces());

@@ -54,15 +54,13 @@ private slots:
         const QString cursor =
             optionalFilePath(OptionalFile::HandCursor, applicationFolder, places);
         const QString skin = optionalFilePath(OptionalFile::Skin, applicationFolder, places);
+        const QString sep = QDir::separator();
         if (installed) {
-            QCOMPARE(cursor,
-                     QDir::toNativeSeparators(QStringLiteral("/usr/share/quorvane/HAND-M.CUR")));
-            QCOMPARE(skin, QDir::toNativeSeparators(QStringLiteral("/etc/quorvane/o.cjs")));
+            QCOMPARE(cursor, "/usr/share/quorvane" + sep + "HAND-M.CUR");
+            QCOMPARE(skin, "/etc/quorvane" + sep + "o.cjs");
         } else {
-            QCOMPARE(cursor,
-                     QDir::toNativeSeparators(applicationFolder + QStringLiteral("/HAND-M.CUR")));
-            QCOMPARE(skin,
-                     QDir::toNativeSeparators(applicationFolder + QStringLiteral("/x/o.cjs")));
+            QCOMPARE(cursor, applicationFolder + sep + "HAND-M.CUR");
+            QCOMPARE(skin, applicationFolder + sep + "x" + sep + "o.cjs");
         }
     }
 };

@@ -2,7 +2,7 @@
 # Install.cmake on Windows builds. The program needs its Qt DLLs and plugins and the MinGW runtime
 # beside it, in the layout Qt looks for first: DLLs next to the .exe, plugins in folders named by
 # their kind.
-set(quorvane_bindir ${QUORVANE_INSTALL_PKGLIBDIR})
+set(quorvane_bindir ${QUORVANE_INSTALL_PROGRAMDIR})
 
 get_target_property(quorvane_qtcore Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT quorvane_qtcore)

@@ -29,8 +29,12 @@ int drawToNumber(double r) {
     return static_cast<int>(std::floor(r * 100.0)) + 1;
 }
 
-void openHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw) {
-    if (drawToNumber(draw()) != HomePageNumber)
+bool homePageAtStartBuiltIn() {
+    return QUORVANE_HOME_PAGE_AT_START;
+}
+
+void openHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw, bool allowed) {
+    if (!allowed || drawToNumber(draw()) != HomePageNumber)
         return;
     const QString error = desktop.openUrl(homePageAddress());
     if (!error.isEmpty())

@@ -21,6 +21,11 @@ QUrl homePageAddress();
 // The number from 1 to 100 that a draw stands for.
 int drawToNumber(double r);
 
-// Opens the maker's home page on one start in a hundred (a draw of the number 7). Throws Failure
-// when the page cannot be opened.
-void openHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw);
+// Whether this build opens the home page at all (QUORVANE_HOME_PAGE_AT_START, common/Config.h).
+bool homePageAtStartBuiltIn();
+
+// Opens the maker's home page on one start in a hundred (a draw of the number 7) where the build
+// allows it; otherwise draws nothing and opens nothing. Throws Failure when the page cannot be
+// opened.
+void openHomePageAtRandom(platform::Desktop& desktop, const RandomDraw& draw,
+                          bool allowed = homePageAtStartBuiltIn());

@@ -71,10 +71,9 @@ bool SampleCreator::startUp() {
         }
     });
 
-    const QString folder = services_.applicationFolder + QDir::separator();
-    const QString skinFile =
-        folder + QStringLiteral("x") + QDir::separator() + QStringLiteral("o.cjs");
-    const QString cursorFile = folder + QStringLiteral("HAND-M.CUR");
+    const QString skinFile = optionalFilePath(OptionalFile::Skin, services_.applicationFolder);
+    const QString cursorFile =
+        optionalFilePath(OptionalFile::HandCursor, services_.applicationFolder);
 
     StepRunner steps(ErrorLocation::StartUp, services_.errors);
     steps.run(StartUpStep::ApplySkin, [&] {

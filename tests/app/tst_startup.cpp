@@ -4,6 +4,7 @@
 #include "app/ThumbnailView.h"
 #include "app/fixtures/AppFixture.h"
 #include "common/Failure.h"
+#include "control/HomePage.h"
 #include "folder/Settings.h"
 #include <QEventLoop>
 #include <QLineEdit>
@@ -157,7 +158,7 @@ private slots:
     // for a presentation application runs while the window is built; its verdict comes last.
     void stepsRunInOrder() {
         StartupFixture f;
-        f.drawValue = 0.065; // opens the home page
+        f.drawValue = 0.065; // opens the home page where the build allows it
         f.hookedDesktop.presentationApplication = false;
         QVERIFY(f.place(QStringLiteral("resources/skins/o.cjs"), QStringLiteral("x/o.cjs")));
         QVERIFY(
@@ -179,11 +180,11 @@ private slots:
 
         form.runStartUp();
 
-        QCOMPARE(seen, (QStringList{
-                           "skin caption=0 cursor=0 rows=0 folder=0",
-                           "home caption=1 cursor=1 rows=0 folder=0",
-                           "verdict caption=1 cursor=1 rows=16 folder=1",
-                       }));
+        QStringList expected{"skin caption=0 cursor=0 rows=0 folder=0"};
+        if (homePageAtStartBuiltIn())
+            expected << "home caption=1 cursor=1 rows=0 folder=0";
+        expected << "verdict caption=1 cursor=1 rows=16 folder=1";
+        QCOMPARE(seen, expected);
         QCOMPARE(probes.load(), 1);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QVERIFY(form.ended());

@@ -46,7 +46,7 @@ private slots:
     // draw, and the verdict last: without a presentation application the program ends.
     void startUpRunsItsStepsInOrder() {
         CreatorFixture f;
-        f.drawValue = 0.065; // opens the home page
+        f.drawValue = 0.065; // opens the home page where the build allows it
         f.desktop.presentationApplication = false;
         // Beside the program, joined as the program joins them.
         const QChar separator = QDir::separator();
@@ -68,7 +68,8 @@ private slots:
         QCOMPARE(f.view.calls, steps);
         QCOMPARE(callsAtVerdict, steps);
         QCOMPARE(f.view.caption, ProductName);
-        QCOMPARE(f.desktop.openedUrls, QList<QUrl>{homePageAddress()});
+        QCOMPARE(f.desktop.openedUrls,
+                 homePageAtStartBuiltIn() ? QList<QUrl>{homePageAddress()} : QList<QUrl>{});
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messages.front().text, noPresentationApplicationText());
         QCOMPARE(f.dialogs.messages.front().caption, MessageCaption);
@@ -176,8 +177,9 @@ private slots:
         f.make();
         QVERIFY(f.creator->startUp());
 
-        QCOMPARE(draws, 1);
-        if (number == 7) {
+        // A build without the home page draws nothing.
+        QCOMPARE(draws, homePageAtStartBuiltIn() ? 1 : 0);
+        if (number == 7 && homePageAtStartBuiltIn()) {
             QCOMPARE(f.desktop.openedUrls, QList<QUrl>{homePageAddress()});
             QVERIFY(homePageAddress().isValid());
             QCOMPARE(homePageAddress().path(), QStringLiteral("/"));
@@ -193,9 +195,14 @@ private slots:
         f.desktop.urlError = QStringLiteral("File not found");
         QVERIFY(f.creator->startUp());
 
-        QCOMPARE(f.errors.labels(), QList<int>{label(StartUpStep::OpenHomePage)});
-        QCOMPARE(f.errors.reports.front().description, QStringLiteral("File not found"));
-        QCOMPARE(f.errors.reports.front().location, ErrorLocation::StartUp);
+        if (homePageAtStartBuiltIn()) {
+            QCOMPARE(f.errors.labels(), QList<int>{label(StartUpStep::OpenHomePage)});
+            QCOMPARE(f.errors.reports.front().description, QStringLiteral("File not found"));
+            QCOMPARE(f.errors.reports.front().location, ErrorLocation::StartUp);
+        } else {
+            QVERIFY(f.errors.reports.isEmpty());
+            QVERIFY(f.desktop.openedUrls.isEmpty());
+        }
         QCOMPARE(f.creator->catalogue().rowCount(), 16);
         QVERIFY(!f.view.folderText.isEmpty());
     }
@@ -218,7 +225,7 @@ private slots:
                 return r;
             };
             const qsizetype before = desktop.openedUrls.size();
-            openHomePageAtRandom(desktop, counted);
+            openHomePageAtRandom(desktop, counted, true);
             QCOMPARE(calls, 1);
             QVERIFY(r >= 0.0 && r < 1.0);
             const int n = drawToNumber(r);
@@ -238,6 +245,25 @@ private slots:
         for (int i = 0; i < 1000; ++i) {
             const double r = now();
             QVERIFY(r >= 0.0 && r < 1.0);
+        }
+    }
+
+    // A build without the home page (a distribution's) neither draws nor opens it, whatever the
+    // draw would have been; the upstream build has it.
+    void homePageOnlyWhereTheBuildAllowsIt() {
+        QCOMPARE(homePageAtStartBuiltIn(), bool(QUORVANE_HOME_PAGE_AT_START_EXPECTED));
+        for (const bool allowed : {true, false}) {
+            RecordingDesktop desktop;
+            int calls = 0;
+            openHomePageAtRandom(
+                desktop,
+                [&] {
+                    ++calls;
+                    return 0.06;
+                },
+                allowed);
+            QCOMPARE(calls, allowed ? 1 : 0);
+            QCOMPARE(desktop.openedUrls.size(), qsizetype(allowed ? 1 : 0));
         }
     }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build tree into a throw-away prefix and checks the desktop integration that Linux
-# users and software centres rely on: the files are where they look, the bin/ link reaches the real
-# binary (with its hand cursor beside it), and the desktop entry and metainfo validate.
+# users and software centres rely on: the files are where they look (the program in bin/, its hand
+# cursor, architecture-independent, in share/quorvane/, nothing in lib/), and the desktop entry and
+# metainfo validate.
 # Usage: check-install.sh <cmake> <build dir>
 set -euo pipefail
 cmake_bin="$1"
@@ -18,8 +19,8 @@ problem() { echo "FAIL: $*" >&2; fail=1; }
 "$cmake_bin" --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
-  lib/quorvane/quorvane
-  lib/quorvane/HAND-M.CUR
+  bin/quorvane
+  share/quorvane/HAND-M.CUR
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   share/icons/hicolor/32x32/apps/quorvane.png
@@ -35,7 +36,8 @@ expected=(
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] && [ -s "$prefix/$f" ] || problem "missing or empty: $f"
 done
-[ -x "$prefix/lib/quorvane/quorvane" ] || problem "lib/quorvane/quorvane is not executable"
+[ -x "$prefix/bin/quorvane" ] && [ ! -L "$prefix/bin/quorvane" ] || problem "bin/quorvane is not the program"
+[ ! -e "$prefix/lib" ] || problem "files under lib/: $(cd "$prefix" && find lib ! -type d)"
 
 # Each PNG goes to the folder of its own size.
 for size in 32 48 64 128 256; do
@@ -47,7 +49,7 @@ done
 
 # The hand cursor: 32x32 first (what a reader taking one picture gets), then the same hand at 64x64
 # for 2x screens with the hotspot at the same point of the hand.
-cursor="$prefix/lib/quorvane/HAND-M.CUR"
+cursor="$prefix/share/quorvane/HAND-M.CUR"
 if [ -f "$cursor" ]; then
   read -r reserved type count <<<"$(od -An -tu2 -N6 "$cursor")"
   read -r w1 h1 <<<"$(od -An -tu1 -j6 -N2 "$cursor")"
@@ -59,19 +61,7 @@ if [ -f "$cursor" ]; then
   [ "$x2,$y2" = "$((2 * x1)),$((2 * y1))" ] || problem "HAND-M.CUR's 64x64 hotspot $x2,$y2 is not twice $x1,$y1"
 fi
 
-# bin/quorvane: a relative link, so a moved tree (DESTDIR, package staging) still works.
-link="$prefix/bin/quorvane"
-if [ ! -L "$link" ]; then
-  problem "bin/quorvane is not a symbolic link"
-else
-  target="$(readlink "$link")"
-  case "$target" in /*) problem "bin/quorvane points to an absolute path: $target" ;; esac
-  [ "$(readlink -f "$link")" = "$(readlink -f "$prefix/lib/quorvane/quorvane")" ] ||
-    problem "bin/quorvane resolves to $(readlink -f "$link")"
-  [ -x "$link" ] || problem "bin/quorvane does not resolve to an executable"
-fi
-
-# The link is what the desktop entry starts, and the icon name is what the theme holds.
+# The program is what the desktop entry starts, and the icon name is what the theme holds.
 desktop="$prefix/share/applications/$app_id.desktop"
 if [ -f "$desktop" ]; then
   out="$(desktop-file-validate "$desktop" 2>&1)" || problem "desktop-file-validate: $out"
@@ -98,7 +88,7 @@ if [ -f "$metainfo" ]; then
     problem "a screenshot is not on https://quorvane.example/ or has no caption"
 fi
 
-program="$prefix/lib/quorvane/quorvane"
+program="$prefix/bin/quorvane"
 
 # Wayland compositors find the window's desktop entry by the name the program gives Qt
 # (setDesktopFileName); QStringLiteral keeps it as UTF-16, hence both encodings.
@@ -147,9 +137,22 @@ if [ -f "$manpage" ]; then
   fi
 fi
 
-# The install manifest lists the link, so an uninstall from it removes everything.
-grep -qx "$prefix/bin/quorvane" "$build/install_manifest.txt" ||
-  problem "install_manifest.txt does not list bin/quorvane"
+# The manual page names the places this build looks in (common/Config.h, absolute: the configured
+# prefix's, not the one installed to here) and what it does about the home page.
+config="$build/src/generated/common/Config.h"
+if [ -f "$manpage" ] && [ -f "$config" ]; then
+  configured() { sed -n "s/^#define $1 \"\{0,1\}\([^\"]*\)\"\{0,1\}\$/\1/p" "$config"; }
+  described="$(sed 's/\\-/-/g' "$manpage")"
+  for place in "$(configured QUORVANE_INSTALLED_DATA_FOLDER)/HAND-M.CUR" \
+    "$(configured QUORVANE_INSTALLED_CONFIG_FOLDER)/o.cjs"; do
+    grep -qx "\.I $place" <<<"$described" || problem "quorvane.1 does not name $place"
+  done
+  case "$(configured QUORVANE_HOME_PAGE_AT_START)" in
+    0) sentence="This build never opens the maker's home page" ;;
+    *) sentence="On one start in a hundred" ;;
+  esac
+  grep -qF "$sentence" "$manpage" || problem "quorvane.1 does not say '$sentence'"
+fi
 
 [ "$fail" -eq 0 ] && echo "install into $prefix: all files in place"
 exit "$fail"

@@ -88,8 +88,11 @@ int main(int argc, char* argv[]) {
     ErrorDialog errorDialog(dialogs);
     Settings settings;
     StyleSheetSkin skin;
+    // Where a long write runs on the GUI thread, the window repaints between its chunks; a second
+    // create meanwhile is refused by the command itself.
     SampleCreator creator({*desktop, dialogs, store, settings, errorDialog, timeOfDayRandom(),
-                           applicationFolder(), tempVariable});
+                           applicationFolder(), tempVariable,
+                           [] { QCoreApplication::processEvents(); }});
     MainWindow window(creator, skin);
     errorDialog.setOwner(&window);
     if (!window.start())

@@ -19,14 +19,14 @@ SampleCreator::SampleCreator(Services services, QObject* parent)
     : QObject(parent)
     , services_(std::move(services))
     , catalogue_(services_.store)
-    , createCommand_(CreateCommand::Services{catalogue_, services_.desktop, services_.errors,
-                                             [this](const QString& text) { inform(text); },
-                                             services_.tempFolder,
-                                             [this](bool busy) {
-                                                 if (view_)
-                                                     view_->showBusy(busy);
-                                             },
-                                             [this] { return owner(); }}) {}
+    , createCommand_(CreateCommand::Services{
+          catalogue_, services_.desktop, services_.errors,
+          [this](const QString& text) { inform(text); }, services_.tempFolder,
+          [this](bool busy) {
+              if (view_)
+                  view_->showBusy(busy);
+          },
+          [this] { return owner(); }, services_.betweenChunksOnGuiThread}) {}
 
 SampleCreator::~SampleCreator() = default;
 

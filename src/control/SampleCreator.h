@@ -80,6 +80,9 @@ public:
         RandomDraw draw;
         QString applicationFolder;                          // folder of the executable
         std::function<std::optional<QString>()> tempFolder; // the TEMP variable, if set
+        // Lets the window repaint between chunks of a long write where the write runs on the GUI
+        // thread (platform/FileWorkThread.h); none is needed elsewhere.
+        std::function<void()> betweenChunksOnGuiThread = {};
     };
 
     explicit SampleCreator(Services services, QObject* parent = nullptr);

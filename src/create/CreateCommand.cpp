@@ -25,10 +25,11 @@ QString notAFileText(const QString& path) {
 class CreateCommand::Job {
 public:
     Job(const CreateCommand::Services& services, const CreateRequest& request,
-        const std::atomic<bool>& cancelled)
+        const std::atomic<bool>& cancelled, bool onStartingThread)
         : services_(services)
         , request_(request)
-        , cancelled_(cancelled) {}
+        , cancelled_(cancelled)
+        , onStartingThread_(onStartingThread) {}
 
     CreateCommand::Result result;
     // Failures of the steps run on the writer's thread, reported once it is done.
@@ -123,11 +124,16 @@ private:
     const platform::BetweenChunks stopIfCancelled = [this] {
         if (cancelled_)
             throw Failure(QString());
+        if (onStartingThread_ && services_.betweenChunksOnStartingThread)
+            services_.betweenChunksOnStartingThread();
+        if (cancelled_)
+            throw Failure(QString());
     };
 
     const CreateCommand::Services& services_;
     const CreateRequest request_;
     const std::atomic<bool>& cancelled_;
+    const bool onStartingThread_;
     std::optional<Target> target_;
     std::optional<QByteArray> bytes_;
     std::optional<WriteOutcome> written_;
@@ -196,7 +202,8 @@ bool CreateCommand::start(const CreateRequest& request) {
     StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
     if (!steps.test(CreateStep::CheckNotRunning, [&] { return !running_; }))
         return false;
-    auto job = std::make_unique<Job>(services_, request, cancelled_);
+    auto job =
+        std::make_unique<Job>(services_, request, cancelled_, !platform::fileWorkOnItsOwnThread());
     if (!begin(*job)) {
         end(*job);
         emit finished();
@@ -226,7 +233,7 @@ CreateCommand::Result CreateCommand::run(const CreateRequest& request) {
     StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
     if (!steps.test(CreateStep::CheckNotRunning, [&] { return !running_; }))
         return {};
-    Job job(services_, request, cancelled_);
+    Job job(services_, request, cancelled_, false);
     if (begin(job)) {
         job.write();
         finish(job);

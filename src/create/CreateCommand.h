@@ -63,6 +63,9 @@ public:
         std::function<std::optional<QString>()> tempFolder; // the TEMP variable, if set
         std::function<void(bool busy)> showBusy;            // the busy pointer on or off
         std::function<QWidget*()> owner;                    // parent of what the desktop shows
+        // Between two chunks of a long write that runs on the starting thread (see below): lets
+        // the window repaint meanwhile. Unused where the write has a thread of its own.
+        std::function<void()> betweenChunksOnStartingThread = {};
     };
 
     struct Result {

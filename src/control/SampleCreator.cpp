@@ -112,7 +112,7 @@ void SampleCreator::fillCatalogue(StepRunner& steps) {
         steps.run(StartUpStep::ShowFirstPreview, [&] {
             const int first = catalogue_.templateAt(0).value_or(1);
             view_->showPreview(services_.store.thumbnail(first, view_->previewRatio()),
-                               catalogue_.data(catalogue_.index(0)).toString());
+                               listedName(first));
         });
     // The first row starts selected, matching the preview, so a create right away writes what is
     // shown.
@@ -133,6 +133,11 @@ void SampleCreator::selectRow(int row) {
     showPreview(*index);
 }
 
+QString SampleCreator::listedName(int templateIndex) const {
+    const std::optional<int> row = catalogue_.rowOf(templateIndex);
+    return row ? catalogue_.data(catalogue_.index(*row)).toString() : QString();
+}
+
 void SampleCreator::showSelectedPreview() {
     if (selected_)
         showPreview(*selected_);
@@ -141,10 +146,9 @@ void SampleCreator::showSelectedPreview() {
 void SampleCreator::showPreview(int templateIndex) {
     if (!view_)
         return;
-    const std::optional<int> row = catalogue_.rowOf(templateIndex);
-    const QString name = row ? catalogue_.data(catalogue_.index(*row)).toString() : QString();
     try {
-        view_->showPreview(services_.store.thumbnail(templateIndex, view_->previewRatio()), name);
+        view_->showPreview(services_.store.thumbnail(templateIndex, view_->previewRatio()),
+                           listedName(templateIndex));
     } catch (const Failure&) {
         // A picture that cannot be decoded leaves the previous one; the create still works.
     }

@@ -122,6 +122,8 @@ private:
     void fillCatalogue(StepRunner& steps);
     void fillFolderField();
     void showPreview(int templateIndex);
+    // The name the catalogue lists a template under; empty for one it does not list.
+    QString listedName(int templateIndex) const;
     // A plain message naming the settings file, shown once per run whatever goes wrong next.
     void tellSettingsTrouble(const QString& text);
     void inform(const QString& text);

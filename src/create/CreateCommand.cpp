@@ -152,6 +152,14 @@ void CreateCommand::cancel() {
     cancelled_ = true;
 }
 
+void CreateCommand::setBusy(Job& job, bool busy) {
+    if (job.busy == busy)
+        return;
+    job.busy = busy;
+    if (services_.showBusy)
+        services_.showBusy(busy);
+}
+
 bool CreateCommand::begin(Job& job) {
     StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
     steps.run(CreateStep::MarkRunning, [&] { running_ = true; });
@@ -164,11 +172,7 @@ bool CreateCommand::begin(Job& job) {
         steps.run(CreateStep::TellFolderMissing, [&] { job.tellFolderMissing(); });
         return false;
     }
-    steps.run(CreateStep::ShowBusy, [&] {
-        job.busy = true;
-        if (services_.showBusy)
-            services_.showBusy(true);
-    });
+    steps.run(CreateStep::ShowBusy, [&] { setBusy(job, true); });
     job.fromTempFolder = steps.test(CreateStep::CheckTempFolderTemplate,
                                     [&] { return job.record().fromTempFolder; });
     return true;
@@ -183,17 +187,12 @@ void CreateCommand::finish(Job& job) {
     steps.run(job.fromTempFolder ? CreateStep::OpenTempFolderCopy : CreateStep::OpenEmbedded,
               [&] { job.open(); });
     job.result.written = job.wroteNewFile();
-    steps.run(CreateStep::HideBusy, [&] {
-        job.busy = false;
-        if (services_.showBusy)
-            services_.showBusy(false);
-    });
+    steps.run(CreateStep::HideBusy, [&] { setBusy(job, false); });
 }
 
 // However the command ends, a cancel included, the busy pointer goes and a new one may start.
 void CreateCommand::end(Job& job) {
-    if (job.busy && services_.showBusy)
-        services_.showBusy(false);
+    setBusy(job, false);
     running_ = false;
     lastResult_ = job.result;
 }
@@ -202,8 +201,8 @@ bool CreateCommand::start(const CreateRequest& request) {
     StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
     if (!steps.test(CreateStep::CheckNotRunning, [&] { return !running_; }))
         return false;
-    auto job =
-        std::make_unique<Job>(services_, request, cancelled_, !platform::fileWorkOnItsOwnThread());
+    const bool ownThread = platform::fileWorkOnItsOwnThread();
+    auto job = std::make_unique<Job>(services_, request, cancelled_, !ownThread);
     if (!begin(*job)) {
         end(*job);
         emit finished();
@@ -217,7 +216,7 @@ bool CreateCommand::start(const CreateRequest& request) {
         end(*job);
         emit finished();
     };
-    if (platform::fileWorkOnItsOwnThread()) {
+    if (ownThread) {
         writer_ =
             std::make_unique<BackgroundTask>([job = job_.get()] { job->write(); }, this, complete);
     } else {

@@ -102,6 +102,8 @@ private:
     // The steps after the write, on the calling thread.
     void finish(Job& job);
     void end(Job& job);
+    // The busy pointer on or off, once per change.
+    void setBusy(Job& job, bool busy);
 
     Services services_;
     bool running_ = false;

@@ -39,8 +39,7 @@ stop_program
 
 note "only an application for the two types registered: the window shows"
 register_opener 'C:\quorvane-tests\opener.exe'
-start_program "$program"
-if ! poll 90 window_shown "$MAIN_TITLE"; then
+if ! start_awaiting_window 90 "$MAIN_TITLE" "$program"; then
     fail "the main window did not appear; windows shown: $(visible_window_names)"
     finish
 fi

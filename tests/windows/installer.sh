@@ -132,8 +132,7 @@ older_version=$(sed -n 's/.*quorvane-\(.*\)-win64\.[a-z]*$/\1/p' <<<"$older")
 check_one_entry "$older_version"
 
 note "the installed program starts"
-start_program "$program_win"
-if poll 60 window_shown "$MAIN_TITLE"; then
+if start_awaiting_window 60 "$MAIN_TITLE" "$program_win"; then
     shot "$kind-installed-window"
 else
     fail "the installed program showed no window"
@@ -180,8 +179,7 @@ kept=$(reg_value "$SETTINGS_KEY" "Output Folder")
     fail "the user's settings were not kept: Output Folder is '$kept', was '$settings_folder'"
 
 note "the upgraded program starts"
-start_program "$program_win"
-poll 60 window_shown "$MAIN_TITLE" || fail "the upgraded program showed no window"
+start_awaiting_window 60 "$MAIN_TITLE" "$program_win" || fail "the upgraded program showed no window"
 stop_program
 wineserver -w
 

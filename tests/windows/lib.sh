@@ -68,7 +68,11 @@ finish() {
 
 # Makes the fresh prefix. Wine has no Arial; Liberation Sans has its metrics.
 make_prefix() {
-    wineboot -i >"$W_TMP/wineboot.log" 2>&1
+    if ! wineboot -i >"$W_TMP/wineboot.log" 2>&1; then
+        echo "FAIL: wineboot could not make the prefix $WINEPREFIX:" >&2
+        tail -n 20 "$W_TMP/wineboot.log" >&2
+        exit 1
+    fi
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
         /d "Liberation Sans" /f >/dev/null 2>&1
     # The new prefix's own services settle before anything is started in it.
@@ -123,6 +127,21 @@ W_APP_PID=""
 start_program() {
     wine "$@" >>"$W_TMP/program.log" 2>&1 &
     W_APP_PID=$!
+}
+# start_awaiting_window SECONDS TITLE EXE [ARGS...]: starts the program and waits for a window of
+# that title. Wine now and then fails to make a process's first top-level window (the program
+# logs "CreateWindowEx failed"); only then is the program started once more.
+start_awaiting_window() {
+    local seconds=$1 title=$2 logged
+    shift 2
+    logged=$(wc -l <"$W_TMP/program.log" 2>/dev/null || echo 0)
+    start_program "$@"
+    poll "$seconds" window_shown "$title" && return 0
+    tail -n +"$((logged + 1))" "$W_TMP/program.log" | grep -q "CreateWindowEx failed" || return 1
+    note "Wine could not make the window (CreateWindowEx failed); starting the program once more"
+    stop_program
+    start_program "$@"
+    poll "$seconds" window_shown "$title"
 }
 program_running() { [ -n "$W_APP_PID" ] && kill -0 "$W_APP_PID" 2>/dev/null; }
 program_ended() { ! program_running; }

@@ -11,6 +11,20 @@
 #include "platform/FileWorkThread.h"
 #include <QCoreApplication>
 
+QString stillBeingWrittenText(const QString& path) {
+    return QCoreApplication::translate("CreateCommand",
+                                       "%1 is still being written by another copy of this "
+                                       "program. Please try again in a moment.")
+        .arg(path);
+}
+
+QString replacedBeforeOpeningText(const QString& path) {
+    return QCoreApplication::translate("CreateCommand",
+                                       "%1 was moved or replaced before it could be opened, so "
+                                       "nothing was opened.")
+        .arg(path);
+}
+
 QString notAFileText(const QString& path) {
     return QCoreApplication::translate("CreateCommand",
                                        "%1 is not a file: a folder or a special file has that "
@@ -60,27 +74,38 @@ public:
     }
 
     void tellIfNotAFile() {
-        if (written_ == WriteOutcome::NotAFile && services_.inform)
+        if (!written_ || !services_.inform)
+            return;
+        if (written_->outcome == WriteOutcome::NotAFile)
             services_.inform(notAFileText(target().path));
+        else if (written_->outcome == WriteOutcome::StillBeingWritten)
+            services_.inform(stillBeingWrittenText(target().path));
     }
 
-    // Only a file that is there is handed to the desktop, and its answer counts.
+    // Only the file written or kept is handed to the desktop, still under its name, and the
+    // desktop's answer counts.
     void open() {
-        if (!written_ || *written_ == WriteOutcome::NotAFile || !request_.openAfterWriting)
+        if (!written_ || !request_.openAfterWriting ||
+            (written_->outcome != WriteOutcome::Written &&
+             written_->outcome != WriteOutcome::KeptExisting))
             return;
+        if (platform::identityAt(target().path) != written_->file)
+            throw Failure(replacedBeforeOpeningText(target().path));
         const QString failure = services_.desktop.openFile(
             target().path, services_.owner ? services_.owner() : nullptr);
         if (!failure.isEmpty())
             throw Failure(failure);
     }
 
-    bool wroteNewFile() const { return written_ == WriteOutcome::Written; }
+    bool wroteNewFile() const { return written_ && written_->outcome == WriteOutcome::Written; }
 
 private:
     struct Target {
         int index;
         QString fileName;
         QString path;
+        // Held from here to the write, so that the file goes where path says.
+        std::shared_ptr<platform::Folder> folder;
     };
 
     const TemplateStore& store() const { return services_.catalogue.store(); }
@@ -91,7 +116,9 @@ private:
                 throw Failure::noSelection();
             const int k = *request_.templateIndex;
             const QString name = store().fileName(k);
-            target_ = Target{k, name, joinFolderAndFile(resolvedFolder(request_.folderText), name)};
+            const QString folder = resolvedFolder(request_.folderText);
+            target_ = Target{k, name, joinFolderAndFile(folder, name),
+                             std::make_shared<platform::Folder>(platform::Folder::open(folder))};
             result.path = target_->path;
         }
         return *target_;
@@ -108,15 +135,17 @@ private:
                 joinFolderAndFile(*temp, target().fileName));
         if (!copy)
             bytes_ = store().templateBytes(target().index);
-        written_ =
-            writeFileIfAbsent(target().path, copy, bytes_.value_or(QByteArray()), stopIfCancelled);
+        written_ = writeFileIfAbsent(*target().folder, target().fileName, copy,
+                                     bytes_.value_or(QByteArray()), stopIfCancelled,
+                                     services_.otherWritePatience);
     }
 
     void loadEmbedded() { bytes_ = store().templateBytes(target().index); }
 
     void writeEmbedded() {
         if (bytes_)
-            written_ = writeFileIfAbsent(target().path, std::nullopt, *bytes_, stopIfCancelled);
+            written_ = writeFileIfAbsent(*target().folder, target().fileName, std::nullopt, *bytes_,
+                                         stopIfCancelled, services_.otherWritePatience);
     }
 
     // Between two chunks of a long write: a closing window abandons it, leaving no trace. What
@@ -136,7 +165,7 @@ private:
     const bool onStartingThread_;
     std::optional<Target> target_;
     std::optional<QByteArray> bytes_;
-    std::optional<WriteOutcome> written_;
+    std::optional<WriteResult> written_;
 };
 
 CreateCommand::CreateCommand(Services services, QObject* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BackgroundTask.h"
+#include "create/Destination.h"
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -17,6 +18,10 @@ class Desktop;
 
 // The message for a target name taken by something that is not a file.
 QString notAFileText(const QString& path);
+// The message for a file another copy of the program is still writing.
+QString stillBeingWrittenText(const QString& path);
+// The message for a file that is no longer the one written or found when it is to be opened.
+QString replacedBeforeOpeningText(const QString& path);
 
 // The create command's steps, by the labels the error dialog shows. Where two steps share a
 // source line they share its label.
@@ -66,6 +71,8 @@ public:
         // Between two chunks of a long write that runs on the starting thread (see below): lets
         // the window repaint meanwhile. Unused where the write has a thread of its own.
         std::function<void()> betweenChunksOnStartingThread = {};
+        // How long to wait for another copy of the program still writing the same file.
+        std::chrono::milliseconds otherWritePatience = OtherWritePatience;
     };
 
     struct Result {

@@ -1,8 +1,10 @@
 #include "create/Destination.h"
 
 #include "platform/FileSystem.h"
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
 
@@ -22,26 +24,51 @@ bool isAbsoluteOnDisk(const QString& path) {
     return !path.startsWith(QLatin1Char(':')) && QDir::isAbsolutePath(path);
 }
 
+WriteResult writeFileIfAbsent(const platform::Folder& folder, const QString& fileName,
+                              const std::optional<platform::SourceFile>& source,
+                              QByteArrayView fallback, const platform::BetweenChunks& betweenChunks,
+                              std::chrono::milliseconds patience) {
+    const QDeadlineTimer deadline(patience);
+    for (;;) {
+        const platform::Entry entry = platform::examine(folder, fileName);
+        switch (entry.kind) {
+        case platform::EntryKind::File:
+            return {WriteOutcome::KeptExisting, entry.identity};
+        case platform::EntryKind::Directory:
+        case platform::EntryKind::Other:
+            return {WriteOutcome::NotAFile, {}};
+        case platform::EntryKind::EmptyFile:
+            if (platform::emptyFileInUse(folder, fileName)) {
+                if (deadline.hasExpired())
+                    return {WriteOutcome::StillBeingWritten, {}};
+                if (betweenChunks)
+                    betweenChunks();
+                QThread::msleep(50);
+                continue;
+            }
+            platform::removeEmptyFile(folder, fileName, entry.identity);
+            break;
+        case platform::EntryKind::Missing:
+            break;
+        }
+        // Something may take the name between the look and the write; the write never replaces
+        // it, and what took it is looked at again.
+        platform::FileIdentity written;
+        if (platform::writeNewFile(folder, fileName, source, fallback, betweenChunks, &written) ==
+            platform::NewFileResult::Written)
+            return {WriteOutcome::Written, written};
+        if (deadline.hasExpired())
+            return {WriteOutcome::StillBeingWritten, {}};
+    }
+}
+
 WriteOutcome writeFileIfAbsent(const QString& path,
                                const std::optional<platform::SourceFile>& source,
                                QByteArrayView fallback,
                                const platform::BetweenChunks& betweenChunks) {
-    switch (platform::pathKind(path)) {
-    case platform::PathKind::RegularFile:
-        return WriteOutcome::KeptExisting;
-    case platform::PathKind::Directory:
-    case platform::PathKind::Other:
-        return WriteOutcome::NotAFile;
-    case platform::PathKind::Missing:
-        break;
-    }
-    // Something may take the name between the look and the write; the write never replaces it.
-    const platform::NewFileResult result =
-        platform::writeNewFile(path, source, fallback, betweenChunks);
-    if (result == platform::NewFileResult::Written)
-        return WriteOutcome::Written;
-    return platform::pathKind(path) == platform::PathKind::RegularFile ? WriteOutcome::KeptExisting
-                                                                       : WriteOutcome::NotAFile;
+    const QFileInfo info(onDisk(path));
+    const platform::Folder folder = platform::Folder::open(info.path());
+    return writeFileIfAbsent(folder, info.fileName(), source, fallback, betweenChunks).outcome;
 }
 
 QString resolvedFolder(const QString& folder) {

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 // True when the path is an existing directory, with or without a final separator. Never throws.
@@ -16,15 +17,33 @@ bool isDirectory(const QString& path);
 bool isAbsoluteOnDisk(const QString& path);
 
 enum class WriteOutcome {
-    Written,      // a new file with the bytes
-    KeptExisting, // a regular file was there already and is left as it is
-    NotAFile,     // a folder, FIFO, device, socket or dangling link is in the way; left alone
+    Written,           // a new file with the bytes
+    KeptExisting,      // a regular file with content was there already and is left as it is
+    NotAFile,          // a folder, FIFO, device, socket or dangling link is in the way; left alone
+    StillBeingWritten, // another write still holds an empty file under the name
 };
 
-// Writes a new file at path unless something exists there already, which is then left untouched.
-// The bytes are source's when it is there (streamed, so memory stays bounded), else fallback's. The
-// file appears whole or not at all. betweenChunks runs during a long copy; it may throw to abandon
-// the write, which then leaves nothing. Throws Failure.
+struct WriteResult {
+    WriteOutcome outcome = WriteOutcome::NotAFile;
+    platform::FileIdentity file; // the file written or kept
+};
+
+// How long a create waits for another write (another copy of the program) that holds an empty
+// file under the name before it says the file is still being written.
+inline constexpr std::chrono::milliseconds OtherWritePatience{5000};
+
+// Writes a new file fileName in folder unless a file with content is there already, which is then
+// left untouched. The bytes are source's when it is there (streamed, so memory stays bounded),
+// else fallback's. The file appears whole or not at all. An empty file under the name is never
+// kept: while another write holds it, this one waits up to patience for it to be whole; a
+// leftover (a write cut off after it reserved the name) is replaced, removed only while it is
+// still empty and the same file. betweenChunks runs during a long copy and while waiting; it may
+// throw to abandon the write, which then leaves nothing. Throws Failure.
+WriteResult writeFileIfAbsent(const platform::Folder& folder, const QString& fileName,
+                              const std::optional<platform::SourceFile>& source,
+                              QByteArrayView fallback, const platform::BetweenChunks& betweenChunks,
+                              std::chrono::milliseconds patience = OtherWritePatience);
+// The same at path, in its folder opened now.
 WriteOutcome writeFileIfAbsent(const QString& path,
                                const std::optional<platform::SourceFile>& source,
                                QByteArrayView fallback,

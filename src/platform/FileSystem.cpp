@@ -4,8 +4,10 @@
 #include "platform/FileSystemShared.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <atomic>
 #include <utility>
 
 namespace platform {
@@ -17,12 +19,38 @@ std::function<void(testing::WriteStep)>& writeHook() {
     return hook;
 }
 
+std::atomic<int>& grace() {
+    // Long enough for a write to lock the reservation it has just made.
+    static std::atomic<int> milliseconds{2000};
+    return milliseconds;
+}
+
+// The folder of path, opened now, and the name in it.
+std::pair<Folder, QString> folderAndName(const QString& path) {
+    const QFileInfo info(path);
+    if (info.fileName().isEmpty())
+        shared::failAt(shared::cannotWrite(), path,
+                       QCoreApplication::translate("platform", "it names a folder, not a file"));
+    return {Folder::open(info.path()), info.fileName()};
+}
+
 } // namespace
 
 namespace shared {
 
 void failAt(const QString& what, const QString& path, const QString& reason) {
     throw Failure(what.arg(QDir::toNativeSeparators(path), reason));
+}
+
+int reservationGrace() {
+    return grace();
+}
+
+QString pathIn(const Folder& folder, const QString& name) {
+    QString folderPath = QDir::fromNativeSeparators(folder.path());
+    if (!folderPath.endsWith(QLatin1Char('/')))
+        folderPath += QLatin1Char('/');
+    return QDir::toNativeSeparators(folderPath + name);
 }
 
 void reached(testing::WriteStep step) {
@@ -73,6 +101,10 @@ void setWriteHook(std::function<void(WriteStep)> hook) {
     writeHook() = std::move(hook);
 }
 
+void setReservationGrace(int milliseconds) {
+    grace() = milliseconds;
+}
+
 bool isTemporaryFileName(const QString& name) {
     return shared::isTemporaryName(name);
 }
@@ -106,10 +138,45 @@ QString reasonNotToOpen(const QString& path) {
     }
 }
 
+NewFileResult writeNewFile(const Folder& folder, const QString& name,
+                           const std::optional<SourceFile>& source, QByteArrayView fallback,
+                           const BetweenChunks& betweenChunks, FileIdentity* written) {
+    return source ? copyIntoNewFile(folder, name, *source, betweenChunks, written)
+                  : writeNewFileAtomically(folder, name, fallback, betweenChunks, written);
+}
+
 NewFileResult writeNewFile(const QString& path, const std::optional<SourceFile>& source,
                            QByteArrayView fallback, const BetweenChunks& betweenChunks) {
-    return source ? copyIntoNewFile(path, *source, betweenChunks)
-                  : writeNewFileAtomically(path, fallback, betweenChunks);
+    const auto [folder, name] = folderAndName(path);
+    return writeNewFile(folder, name, source, fallback, betweenChunks);
+}
+
+NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
+                                     const BetweenChunks& betweenChunks) {
+    const auto [folder, name] = folderAndName(path);
+    return writeNewFileAtomically(folder, name, bytes, betweenChunks);
+}
+
+NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
+                              const BetweenChunks& betweenChunks) {
+    const auto [folder, name] = folderAndName(path);
+    return copyIntoNewFile(folder, name, source, betweenChunks);
+}
+
+Folder::Folder(qintptr handle, QString path)
+    : handle_(handle)
+    , path_(std::move(path)) {}
+
+Folder::Folder(Folder&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1))
+    , path_(std::move(other.path_)) {}
+
+Folder& Folder::operator=(Folder&& other) noexcept {
+    if (this != &other) {
+        std::swap(handle_, other.handle_);
+        std::swap(path_, other.path_);
+    }
+    return *this;
 }
 
 SourceFile::SourceFile(qintptr handle, qint64 size, QString path)

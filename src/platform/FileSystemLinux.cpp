@@ -70,7 +70,7 @@ bool& unnamedTemporaryFilesAllowed() {
     return allowed;
 }
 
-bool& finalNameOnly() {
+bool& reservationOnly() {
     static bool only = false;
     return only;
 }
@@ -120,49 +120,47 @@ QByteArray randomTemporaryName(qsizetype length) {
     return shared::randomTemporaryName(length).toLatin1();
 }
 
+FileIdentity identityOf(const struct stat& st) {
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
 // A new file under construction in a folder: unnamed where the file system allows it, else under
 // a temporary name that is locked while the write runs and removed unless it was placed.
 class NewFile {
 public:
-    explicit NewFile(const QString& path) {
-        nativeName(path);
-        const QFileInfo info(path);
-        if (info.fileName().isEmpty())
-            fail(EISDIR);
-        name_ = QFile::encodeName(info.fileName());
-        folder_.fd = ::open(nativeName(info.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (folder_.fd < 0)
-            fail(errno);
+    NewFile(const Folder& folder, const QString& name)
+        : folder_(static_cast<int>(folder.handle()))
+        , shown_(shared::pathIn(folder, name)) {
+        if (name.isEmpty() || name.contains(QLatin1Char('/')))
+            fail(EINVAL);
+        name_ = nativeName(name);
         // Known before a byte is written: a large copy should not end in "name too long".
-        const long longest = ::fpathconf(folder_.fd, _PC_NAME_MAX);
+        const long longest = ::fpathconf(folder_, _PC_NAME_MAX);
         if (longest > 0 && name_.size() > longest)
             fail(ENAMETOOLONG);
 
-        removeStaleTemporaryFiles(folder_.fd);
+        removeStaleTemporaryFiles(folder_);
 
-        if (unnamedTemporaryFilesAllowed() && !finalNameOnly() && procFdAvailable()) {
+        if (unnamedTemporaryFilesAllowed() && !reservationOnly() && procFdAvailable()) {
             // 0666 so that the umask alone decides, as for any file a user saves.
-            file_.fd = ::openat(folder_.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            file_.fd = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
             if (file_.fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != ENOENT &&
                 errno != EINVAL)
                 fail(errno);
         }
-        if (file_.fd < 0 && !finalNameOnly()) {
+        if (file_.fd < 0) {
             createNamed();
-            if (!namedFileCanBePlaced())
-                dropNamed();
+            reserve_ = reservationOnly() || !namedFileCanBePlaced();
         }
-        if (file_.fd < 0)
-            createFinal();
-        if (finalTaken_)
-            return;
         reached(testing::WriteStep::TemporaryCreated);
     }
 
     ~NewFile() {
         // Removed before it is released, so that a signal in between finds nothing to do.
         if (!temporaryName_.isEmpty())
-            removeOwn(temporaryName_);
+            removeOwn(temporaryName_, file_.fd);
+        if (reservation_.fd >= 0)
+            removeOwn(name_, reservation_.fd);
         partial_.release();
     }
 
@@ -171,8 +169,10 @@ public:
 
     int fd() const { return file_.fd; }
 
-    // The final name was taken before a byte was written (only where it is written directly).
-    bool finalTaken() const { return finalTaken_; }
+    // Throws a Failure naming the file being written.
+    [[noreturn]] void fail(int error) const {
+        failAt(shared::cannotWrite(), shown_, describe(error));
+    }
 
     // Starts writing back what is written so far, so that the final flush is short and dirty
     // pages do not pile up during a long copy.
@@ -180,25 +180,28 @@ public:
         ::sync_file_range(file_.fd, from, length, SYNC_FILE_RANGE_WRITE);
     }
 
-    NewFileResult place() {
+    NewFileResult place(FileIdentity* written) {
         reached(testing::WriteStep::BytesWritten);
         if (::fsync(file_.fd) != 0)
             fail(errno);
         reached(testing::WriteStep::BytesSynced);
-        if (direct_) {
-            // Whole and on the disk: from here it is the user's file.
-            partial_.release();
-            temporaryName_.clear();
-        } else {
-            const bool placed = temporaryName_.isEmpty() ? linkUnnamed() : moveNamed();
-            if (!placed)
-                return NewFileResult::AlreadyExists;
-        }
+        bool placed = false;
+        if (reserve_)
+            placed = renameOntoReservation();
+        else
+            placed = temporaryName_.isEmpty() ? linkUnnamed() : moveNamed();
+        if (!placed)
+            return NewFileResult::AlreadyExists;
         reached(testing::WriteStep::Linked);
         partial_.release();
-        if (!temporaryName_.isEmpty() && ::unlinkat(folder_.fd, temporaryName_.constData(), 0) == 0)
+        if (written) {
+            struct stat st {};
+            if (::fstat(file_.fd, &st) == 0)
+                *written = identityOf(st);
+        }
+        if (!temporaryName_.isEmpty() && ::unlinkat(folder_, temporaryName_.constData(), 0) == 0)
             temporaryName_.clear();
-        const Descriptor folder(::openat(folder_.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const Descriptor folder(::openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (folder.fd >= 0)
             ::fsync(folder.fd);
         reached(testing::WriteStep::FolderSynced);
@@ -213,7 +216,7 @@ private:
             if (attempt > 100)
                 fail(EEXIST);
             const QByteArray candidate = randomTemporaryName(length);
-            const int fd = ::openat(folder_.fd, candidate.constData(),
+            const int fd = ::openat(folder_, candidate.constData(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd < 0) {
                 if (errno != EEXIST)
@@ -231,7 +234,7 @@ private:
             }
             file_.fd = fd;
             temporaryName_ = candidate;
-            partial_.hold(folder_.fd, file_.fd, temporaryName_);
+            partial_.hold(folder_, file_.fd, temporaryName_);
             return;
         }
     }
@@ -242,66 +245,66 @@ private:
     // byte is written.
     bool namedFileCanBePlaced() {
         const QByteArray other = randomTemporaryName(temporaryName_.size());
-        if (::renameat2(folder_.fd, temporaryName_.constData(), folder_.fd, other.constData(),
+        if (::renameat2(folder_, temporaryName_.constData(), folder_, other.constData(),
                         RENAME_NOREPLACE) == 0) {
             temporaryName_ = other;
-            partial_.hold(folder_.fd, file_.fd, temporaryName_);
+            partial_.hold(folder_, file_.fd, temporaryName_);
             return true;
         }
         if (errno == EEXIST)
             return true;
-        if (::linkat(folder_.fd, temporaryName_.constData(), folder_.fd, other.constData(), 0) ==
-            0) {
-            ::unlinkat(folder_.fd, other.constData(), 0);
+        if (::linkat(folder_, temporaryName_.constData(), folder_, other.constData(), 0) == 0) {
+            ::unlinkat(folder_, other.constData(), 0);
             return true;
         }
         return errno == EEXIST;
     }
 
-    void dropNamed() {
-        removeOwn(temporaryName_);
-        partial_.release();
-        temporaryName_.clear();
-        ::close(file_.fd);
-        file_.fd = -1;
-    }
-
-    // Where nothing better exists: the final name itself, created only if it is free, so that
-    // nothing is ever replaced. It is removed again unless it is written whole; until then it is
-    // the partial file the termination handler removes.
-    void createFinal() {
-        const int fd = ::openat(folder_.fd, name_.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                finalTaken_ = true;
-                return;
-            }
+    // Where a rename can only replace: the final name is created, empty, only if it is free, and
+    // locked so that another write finding it waits (emptyFileInUse); the whole file then
+    // replaces this reservation, which no one else owns.
+    bool renameOntoReservation() {
+        reservation_.fd = ::openat(folder_, name_.constData(),
+                                   O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (reservation_.fd < 0) {
+            if (errno == EEXIST)
+                return false;
             fail(errno);
         }
-        file_.fd = fd;
-        direct_ = true;
-        temporaryName_ = name_;
-        partial_.hold(folder_.fd, file_.fd, temporaryName_);
+        ::flock(reservation_.fd, LOCK_EX);
+        reached(testing::WriteStep::Reserved);
+        if (!stillNamed(name_, reservation_.fd)) {
+            // Removed and taken by someone else meanwhile: theirs now.
+            ::close(std::exchange(reservation_.fd, -1));
+            return false;
+        }
+        if (::renameat(folder_, temporaryName_.constData(), folder_, name_.constData()) != 0)
+            fail(errno);
+        temporaryName_.clear();
+        ::close(std::exchange(reservation_.fd, -1));
+        return true;
     }
 
-    // Removes name only while it still leads to the file this write holds.
-    void removeOwn(const QByteArray& name) {
+    // Whether name still leads to the file open as fd.
+    bool stillNamed(const QByteArray& name, int fd) const {
         struct stat named {};
         struct stat held {};
-        if (file_.fd >= 0 &&
-            (::fstat(file_.fd, &held) != 0 ||
-             ::fstatat(folder_.fd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-             named.st_ino != held.st_ino || named.st_dev != held.st_dev))
-            return;
-        ::unlinkat(folder_.fd, name.constData(), 0);
+        return ::fstat(fd, &held) == 0 &&
+               ::fstatat(folder_, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+               named.st_ino == held.st_ino && named.st_dev == held.st_dev;
+    }
+
+    // Removes name only while it still leads to the file open as fd.
+    void removeOwn(const QByteArray& name, int fd) {
+        if (fd < 0 || stillNamed(name, fd))
+            ::unlinkat(folder_, name.constData(), 0);
     }
 
     // Returns false when the final name is taken; linkat never replaces.
     bool linkUnnamed() {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.fd);
-        if (::linkat(AT_FDCWD, self.constData(), folder_.fd, name_.constData(),
-                     AT_SYMLINK_FOLLOW) == 0)
+        if (::linkat(AT_FDCWD, self.constData(), folder_, name_.constData(), AT_SYMLINK_FOLLOW) ==
+            0)
             return true;
         if (errno == EEXIST)
             return false;
@@ -309,7 +312,7 @@ private:
     }
 
     bool moveNamed() {
-        if (::renameat2(folder_.fd, temporaryName_.constData(), folder_.fd, name_.constData(),
+        if (::renameat2(folder_, temporaryName_.constData(), folder_, name_.constData(),
                         RENAME_NOREPLACE) == 0) {
             temporaryName_.clear();
             return true;
@@ -319,7 +322,7 @@ private:
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
             fail(errno);
         // File systems without the no-replace rename mostly offer hard links, which never replace.
-        if (::linkat(folder_.fd, temporaryName_.constData(), folder_.fd, name_.constData(), 0) == 0)
+        if (::linkat(folder_, temporaryName_.constData(), folder_, name_.constData(), 0) == 0)
             return true;
         if (errno == EEXIST)
             return false;
@@ -328,23 +331,24 @@ private:
 
     // First, so that a second write is refused before it touches anything, and released last.
     PartialFileGuard partial_;
-    Descriptor folder_;
+    const int folder_;
+    const QString shown_;
     Descriptor file_;
+    Descriptor reservation_;
     QByteArray name_;
-    // The name the file holds until it is placed: a temporary one, or the final one when it is
-    // written directly; empty for an unnamed file, or once the name is handed over.
+    // The temporary name the file holds until it is placed; empty for an unnamed file, or once
+    // the name is handed over.
     QByteArray temporaryName_;
-    bool direct_ = false;
-    bool finalTaken_ = false;
+    bool reserve_ = false;
 };
 
-void writeAll(int fd, const char* p, qint64 left) {
+void writeAll(const NewFile& file, const char* p, qint64 left) {
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        const ssize_t n = ::write(file.fd(), p, static_cast<size_t>(left));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail(errno);
+            file.fail(errno);
         }
         p += n;
         left -= n;
@@ -353,15 +357,26 @@ void writeAll(int fd, const char* p, qint64 left) {
 
 enum class CopyMethod { KernelCopy, SendFile, Buffer };
 
+// A kernel copy's error may be the source's or the target's: the source is asked again on its
+// own, and the error is the target's when the source still reads.
+[[noreturn]] void failCopy(int error, int from, qint64 offset, const NewFile& file,
+                           const QString& sourcePath) {
+    char probe = 0;
+    if (::pread(from, &probe, 1, offset) >= 0)
+        file.fail(error);
+    failAt(shared::cannotRead(), sourcePath, describe(error));
+}
+
 // Copies length bytes from the source at offset; returns how many came (fewer only at its end).
-qint64 copyChunk(CopyMethod& method, int from, qint64 offset, int to, qint64 length,
+qint64 copyChunk(CopyMethod& method, int from, qint64 offset, const NewFile& file, qint64 length,
                  const QString& sourcePath) {
     qint64 done = 0;
     while (done < length) {
         ssize_t n = -1;
         if (method == CopyMethod::KernelCopy) {
             loff_t in = offset + done;
-            n = ::copy_file_range(from, &in, to, nullptr, static_cast<size_t>(length - done), 0);
+            n = ::copy_file_range(from, &in, file.fd(), nullptr,
+                                  static_cast<size_t>(length - done), 0);
             if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
                           errno == EOPNOTSUPP || errno == EBADF)) {
                 method = CopyMethod::SendFile;
@@ -369,7 +384,7 @@ qint64 copyChunk(CopyMethod& method, int from, qint64 offset, int to, qint64 len
             }
         } else if (method == CopyMethod::SendFile) {
             off_t in = offset + done;
-            n = ::sendfile(to, from, &in, static_cast<size_t>(length - done));
+            n = ::sendfile(file.fd(), from, &in, static_cast<size_t>(length - done));
             if (n < 0 && (errno == EINVAL || errno == ENOSYS)) {
                 method = CopyMethod::Buffer;
                 continue;
@@ -379,15 +394,17 @@ qint64 copyChunk(CopyMethod& method, int from, qint64 offset, int to, qint64 len
             static thread_local std::unique_ptr<char[]> buffer(new char[BufferBytes]);
             n = ::pread(from, buffer.get(),
                         static_cast<size_t>(std::min(BufferBytes, length - done)), offset + done);
+            if (n < 0 && errno != EINTR)
+                failAt(shared::cannotRead(), sourcePath, describe(errno));
             if (n > 0)
-                writeAll(to, buffer.get(), n);
+                writeAll(file, buffer.get(), n);
         }
         if (n == 0)
             break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            failAt(shared::cannotRead(), sourcePath, describe(errno));
+            failCopy(errno, from, offset + done, file, sourcePath);
         }
         done += n;
     }
@@ -396,39 +413,124 @@ qint64 copyChunk(CopyMethod& method, int from, qint64 offset, int to, qint64 len
 
 } // namespace
 
-NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
-                                     const BetweenChunks& betweenChunks) {
-    NewFile file(path);
-    if (file.finalTaken())
-        return NewFileResult::AlreadyExists;
+Folder Folder::open(const QString& path) {
+    const int fd = ::open(nativeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        failAt(shared::cannotWrite(), path, describe(errno));
+    return Folder(fd, path);
+}
+
+Folder::~Folder() {
+    if (handle_ >= 0)
+        ::close(static_cast<int>(handle_));
+}
+
+QString Folder::realPath() const {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle_);
+    QByteArray real(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(self.constData(), real.data(), real.size());
+    // A folder removed meanwhile reads as "/path (deleted)": its old path is no better.
+    if (n <= 0 || n >= real.size() || real.at(0) != '/')
+        return path_;
+    real.truncate(n);
+    return QFile::decodeName(real);
+}
+
+NewFileResult writeNewFileAtomically(const Folder& folder, const QString& name,
+                                     QByteArrayView bytes, const BetweenChunks& betweenChunks,
+                                     FileIdentity* written) {
+    NewFile file(folder, name);
     writeInChunks(
         bytes.size(),
         [&](qint64 offset, qint64 length) {
-            writeAll(file.fd(), bytes.data() + offset, length);
+            writeAll(file, bytes.data() + offset, length);
             file.startWriteBack(offset, length);
         },
         betweenChunks);
-    return file.place();
+    return file.place(written);
 }
 
-NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
-                              const BetweenChunks& betweenChunks) {
-    NewFile file(path);
-    if (file.finalTaken())
-        return NewFileResult::AlreadyExists;
+NewFileResult copyIntoNewFile(const Folder& folder, const QString& name, const SourceFile& source,
+                              const BetweenChunks& betweenChunks, FileIdentity* written) {
+    NewFile file(folder, name);
     const int from = static_cast<int>(source.handle_);
     CopyMethod method = CopyMethod::KernelCopy;
     writeInChunks(
         source.size(),
         [&](qint64 offset, qint64 length) {
-            if (copyChunk(method, from, offset, file.fd(), length, source.path()) != length)
+            if (copyChunk(method, from, offset, file, length, source.path()) != length)
                 failAt(shared::cannotRead(), source.path(),
                        QCoreApplication::translate("platform",
                                                    "the file became shorter while it was copied"));
             file.startWriteBack(offset, length);
         },
         betweenChunks);
-    return file.place();
+    return file.place(written);
+}
+
+Entry examine(const Folder& folder, const QString& name) {
+    const int at = static_cast<int>(folder.handle());
+    const QByteArray native = nativeName(name);
+    struct stat st {};
+    if (::fstatat(at, native.constData(), &st, 0) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            // Nothing, or a dangling link: only the latter is something in the way.
+            if (::fstatat(at, native.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                return {EntryKind::Other, identityOf(st)};
+            if (errno == ENOENT || errno == ENOTDIR)
+                return {};
+        }
+        if (errno == ELOOP)
+            return {EntryKind::Other, {}};
+        failAt(shared::cannotExamine(), shared::pathIn(folder, name), describe(errno));
+    }
+    if (S_ISREG(st.st_mode))
+        return {st.st_size == 0 ? EntryKind::EmptyFile : EntryKind::File, identityOf(st)};
+    if (S_ISDIR(st.st_mode))
+        return {EntryKind::Directory, identityOf(st)};
+    return {EntryKind::Other, identityOf(st)};
+}
+
+bool emptyFileInUse(const Folder& folder, const QString& name) {
+    // Not waiting on a FIFO that took the name meanwhile.
+    const Descriptor file(::openat(static_cast<int>(folder.handle()), nativeName(name).constData(),
+                                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+        return false;
+    if (::flock(file.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return true;
+    // A write locks its reservation right after making it.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 ageMs = (now.tv_sec - st.st_mtim.tv_sec) * 1000 +
+                         (now.tv_nsec - st.st_mtim.tv_nsec) / 1000000;
+    return ageMs >= -1000 && ageMs < shared::reservationGrace();
+}
+
+void removeEmptyFile(const Folder& folder, const QString& name, FileIdentity identity) {
+    const int at = static_cast<int>(folder.handle());
+    const QByteArray native = nativeName(name);
+    const Descriptor file(
+        ::openat(at, native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    struct stat held {};
+    struct stat named {};
+    // Locked, so that a write of this program finds it in use while it goes.
+    if (file.fd < 0 || ::flock(file.fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(file.fd, &held) != 0 ||
+        identityOf(held) != identity || held.st_size != 0 ||
+        ::fstatat(at, native.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        identityOf(named) != identity)
+        return;
+    if (::unlinkat(at, native.constData(), 0) != 0 && errno != ENOENT)
+        failAt(shared::cannotWrite(), shared::pathIn(folder, name), describe(errno));
+}
+
+std::optional<FileIdentity> identityAt(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (name.isEmpty() || name.contains('\0') || ::stat(name.constData(), &st) != 0)
+        return std::nullopt;
+    return identityOf(st);
 }
 
 PathKind pathKind(const QString& path) {
@@ -525,8 +627,8 @@ void setUnnamedTemporaryFiles(bool unnamed) {
     unnamedTemporaryFilesAllowed() = unnamed;
 }
 
-void setFinalNameOnly(bool only) {
-    finalNameOnly() = only;
+void setReservation(bool reserve) {
+    reservationOnly() = reserve;
 }
 
 } // namespace testing

@@ -22,9 +22,18 @@ inline constexpr qsizetype LongestTemporaryName = 24;
 inline QString cannotRead() {
     return QCoreApplication::translate("platform", "Cannot read %1: %2");
 }
+inline QString cannotWrite() {
+    return QCoreApplication::translate("platform", "Cannot write %1: %2");
+}
 inline QString cannotExamine() {
     return QCoreApplication::translate("platform", "Cannot examine %1: %2");
 }
+
+// How long an empty file counts as a reservation just made, in milliseconds.
+int reservationGrace();
+
+// The path of name in folder, in native separators, for messages.
+QString pathIn(const Folder& folder, const QString& name);
 
 // Runs the tests' hook, if one is set, at a step of a write.
 void reached(testing::WriteStep step);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 // clang-format off
@@ -136,15 +137,9 @@ void removeStaleTemporaryFiles(const QString& folder) {
     FindClose(search);
 }
 
-void writeAll(HANDLE h, const char* p, qint64 left) {
-    while (left > 0) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<qint64>(left, BufferBytes));
-        if (!WriteFile(h, p, chunk, &written, nullptr))
-            fail(GetLastError());
-        p += written;
-        left -= written;
-    }
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return {info.dwVolumeSerialNumber,
+            (quint64(info.nFileIndexHigh) << 32) | quint64(info.nFileIndexLow)};
 }
 
 // A new file under construction: written under a temporary name of at most the final name's
@@ -152,17 +147,17 @@ void writeAll(HANDLE h, const char* p, qint64 left) {
 // written, moved to the final name without replacing, and removed unless it got there.
 class NewFile {
 public:
-    explicit NewFile(const QString& path)
-        : target_(nativeName(path)) {
-        const QFileInfo info(path);
-        const QString finalName = info.fileName();
-        if (finalName.isEmpty())
+    NewFile(const Folder& folder, const QString& finalName)
+        : shown_(shared::pathIn(folder, finalName)) {
+        if (finalName.isEmpty() || finalName.contains(QLatin1Char('/')) ||
+            finalName.contains(QLatin1Char('\\')))
             fail(ERROR_INVALID_NAME);
-        removeStaleTemporaryFiles(info.path());
+        target_ = nativeName(shown_);
+        removeStaleTemporaryFiles(folder.path());
         const qsizetype length =
             std::clamp(finalName.size(), ShortestTemporaryName, LongestTemporaryName);
         for (int attempt = 0; !file_.valid(); ++attempt) {
-            temporary_ = QDir::toNativeSeparators(info.path() + QLatin1Char('/') +
+            temporary_ = QDir::toNativeSeparators(folder.path() + QLatin1Char('/') +
                                                   randomTemporaryName(length))
                              .toStdWString();
             file_.h = CreateFileW(temporary_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -186,11 +181,18 @@ public:
 
     HANDLE handle() const { return file_.h; }
 
-    NewFileResult place() {
+    // Throws a Failure naming the file being written.
+    [[noreturn]] void fail(DWORD error) const {
+        failAt(shared::cannotWrite(), shown_, describe(error));
+    }
+
+    NewFileResult place(FileIdentity* written) {
         reached(testing::WriteStep::BytesWritten);
         if (!FlushFileBuffers(file_.h))
             fail(GetLastError());
         reached(testing::WriteStep::BytesSynced);
+        BY_HANDLE_FILE_INFORMATION info{};
+        const bool identified = GetFileInformationByHandle(file_.h, &info);
         const bool closed = CloseHandle(file_.h);
         file_.h = INVALID_HANDLE_VALUE;
         if (!closed)
@@ -203,16 +205,30 @@ public:
             fail(error);
         }
         temporary_.clear();
+        if (written && identified)
+            *written = identityOf(info);
         reached(testing::WriteStep::Linked);
         reached(testing::WriteStep::FolderSynced);
         return NewFileResult::Written;
     }
 
 private:
+    QString shown_;
     std::wstring target_;
     std::wstring temporary_;
     Handle file_;
 };
+
+void writeAll(const NewFile& file, const char* p, qint64 left) {
+    while (left > 0) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<qint64>(left, BufferBytes));
+        if (!WriteFile(file.handle(), p, chunk, &written, nullptr))
+            file.fail(GetLastError());
+        p += written;
+        left -= written;
+    }
+}
 
 // Opens a file for reading without following a final link when asked, without waiting on a pipe
 // or device: only a file on a disk that is not a folder is kept.
@@ -227,21 +243,56 @@ Handle openDiskFile(const std::wstring& name, bool follow, DWORD& error) {
 
 } // namespace
 
-NewFileResult writeNewFileAtomically(const QString& path, QByteArrayView bytes,
-                                     const BetweenChunks& betweenChunks) {
-    NewFile file(path);
-    writeInChunks(
-        bytes.size(),
-        [&](qint64 offset, qint64 length) {
-            writeAll(file.handle(), bytes.data() + offset, length);
-        },
-        betweenChunks);
-    return file.place();
+Folder Folder::open(const QString& path) {
+    // No FILE_SHARE_DELETE: the folder, and so the folders above it, cannot be renamed or removed
+    // while the write goes on.
+    const HANDLE h = CreateFileW(nativeName(path).c_str(), FILE_LIST_DIRECTORY,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        failAt(shared::cannotWrite(), path, describe(GetLastError()));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(h, &info) ||
+        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(h);
+        failAt(shared::cannotWrite(), path, describe(ERROR_DIRECTORY));
+    }
+    return Folder(reinterpret_cast<qintptr>(h), path);
 }
 
-NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
-                              const BetweenChunks& betweenChunks) {
-    NewFile file(path);
+Folder::~Folder() {
+    if (handle_ != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+QString Folder::realPath() const {
+    wchar_t buffer[32768];
+    const DWORD n = GetFinalPathNameByHandleW(reinterpret_cast<HANDLE>(handle_), buffer,
+                                              DWORD(std::size(buffer)), FILE_NAME_NORMALIZED);
+    if (n == 0 || n >= std::size(buffer))
+        return path_;
+    QString real = QString::fromWCharArray(buffer, int(n));
+    if (real.startsWith(QLatin1String("\\\\?\\UNC\\")))
+        real = QLatin1String("\\\\") + real.mid(8);
+    else if (real.startsWith(QLatin1String("\\\\?\\")))
+        real = real.mid(4);
+    return real;
+}
+
+NewFileResult writeNewFileAtomically(const Folder& folder, const QString& name,
+                                     QByteArrayView bytes, const BetweenChunks& betweenChunks,
+                                     FileIdentity* written) {
+    NewFile file(folder, name);
+    writeInChunks(
+        bytes.size(),
+        [&](qint64 offset, qint64 length) { writeAll(file, bytes.data() + offset, length); },
+        betweenChunks);
+    return file.place(written);
+}
+
+NewFileResult copyIntoNewFile(const Folder& folder, const QString& name, const SourceFile& source,
+                              const BetweenChunks& betweenChunks, FileIdentity* written) {
+    NewFile file(folder, name);
     const HANDLE from = reinterpret_cast<HANDLE>(source.handle_);
     LARGE_INTEGER start{};
     if (!SetFilePointerEx(from, start, nullptr, FILE_BEGIN))
@@ -260,12 +311,68 @@ NewFileResult copyIntoNewFile(const QString& path, const SourceFile& source,
                     failAt(shared::cannotRead(), source.path(),
                            QCoreApplication::translate(
                                "platform", "the file became shorter while it was copied"));
-                writeAll(file.handle(), buffer.get(), read);
+                writeAll(file, buffer.get(), read);
                 done += read;
             }
         },
         betweenChunks);
-    return file.place();
+    return file.place(written);
+}
+
+Entry examine(const Folder& folder, const QString& name) {
+    const QString path = shared::pathIn(folder, name);
+    switch (pathKind(path)) {
+    case PathKind::Missing:
+        return {};
+    case PathKind::Directory:
+        return {EntryKind::Directory, identityAt(path).value_or(FileIdentity{})};
+    case PathKind::Other:
+        return {EntryKind::Other, {}};
+    case PathKind::RegularFile:
+        break;
+    }
+    const Handle file(CreateFileW(nativeName(path).c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !GetFileInformationByHandle(file.h, &info))
+        failAt(shared::cannotExamine(), path, describe(GetLastError()));
+    const bool empty = info.nFileSizeHigh == 0 && info.nFileSizeLow == 0;
+    return {empty ? EntryKind::EmptyFile : EntryKind::File, identityOf(info)};
+}
+
+bool emptyFileInUse(const Folder& folder, const QString& name) {
+    // A writer holds its file without sharing: an exclusive open then fails.
+    const Handle file(CreateFileW(nativeName(shared::pathIn(folder, name)).c_str(), GENERIC_READ, 0,
+                                  nullptr, OPEN_EXISTING, 0, nullptr));
+    return !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+void removeEmptyFile(const Folder& folder, const QString& name, FileIdentity identity) {
+    const QString path = shared::pathIn(folder, name);
+    const Handle file(CreateFileW(nativeName(path).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !GetFileInformationByHandle(file.h, &info) ||
+        identityOf(info) != identity || info.nFileSizeHigh != 0 || info.nFileSizeLow != 0)
+        return;
+    // Removed through the handle that was checked, when it closes.
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    if (!SetFileInformationByHandle(file.h, FileDispositionInfo, &disposition, sizeof disposition))
+        failAt(shared::cannotWrite(), path, describe(GetLastError()));
+}
+
+std::optional<FileIdentity> identityAt(const QString& path) {
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return std::nullopt;
+    const Handle file(CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(),
+                                  FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !GetFileInformationByHandle(file.h, &info))
+        return std::nullopt;
+    return identityOf(info);
 }
 
 PathKind pathKind(const QString& path) {
@@ -356,8 +463,8 @@ namespace testing {
 // Windows has no unnamed files; every write uses a temporary name.
 void setUnnamedTemporaryFiles(bool) {}
 
-// A move that never replaces works on every Windows file system.
-void setFinalNameOnly(bool) {}
+// A move that never replaces works on every Windows file system: nothing is reserved.
+void setReservation(bool) {}
 
 } // namespace testing
 

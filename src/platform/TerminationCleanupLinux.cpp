@@ -111,6 +111,9 @@ void removePartialFilesOnTermination() {
             continue;
         ::sigaction(signal, &action, nullptr);
     }
+    // A file-size limit (ulimit -f) then makes the write fail with EFBIG, reported like a full
+    // disk, instead of ending the program without a word.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace platform

@@ -157,20 +157,20 @@ QByteArray inChild(const std::function<QByteArray()>& call) {
 }
 
 // How a write gives the file its name: "unnamed" (a file without a name, linked at the end),
-// "named" (a temporary name, renamed without replacing) or "final name" (written directly, as on
-// file systems offering neither).
+// "named" (a temporary name, renamed without replacing) or "reservation" (the final name reserved
+// empty, then the whole file renamed onto it, as on file systems offering neither).
 void useWriteMethod(const QString& method) {
     platform::testing::setUnnamedTemporaryFiles(method == QLatin1String("unnamed"));
-    platform::testing::setFinalNameOnly(method == QLatin1String("final name"));
+    platform::testing::setReservation(method == QLatin1String("reservation"));
 }
 
 // Writes path in a child that is killed at the given step (or between chunks), like a user
 // ending the program mid-write.
-bool killedWrite(const QString& path, const QByteArray& bytes, bool unnamed,
+bool killedWrite(const QString& path, const QByteArray& bytes, const QString& method,
                  std::optional<WriteStep> killAt) {
     const pid_t child = ::fork();
     if (child == 0) {
-        platform::testing::setUnnamedTemporaryFiles(unnamed);
+        useWriteMethod(method);
         platform::testing::setWriteHook([&](WriteStep step) {
             if (killAt && step == *killAt)
                 ::raise(SIGKILL);
@@ -202,12 +202,12 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         platform::testing::setUnnamedTemporaryFiles(true);
-        platform::testing::setFinalNameOnly(false);
+        platform::testing::setReservation(false);
         platform::testing::setWriteHook({});
     }
     void cleanupTestCase() {
         platform::testing::setUnnamedTemporaryFiles(true);
-        platform::testing::setFinalNameOnly(false);
+        platform::testing::setReservation(false);
         platform::testing::setWriteHook({});
     }
 
@@ -424,41 +424,46 @@ private slots:
     // an unnamed temporary file leaves nothing at all, a named one is removed by the next write.
     void killedWriteLeavesNothing_data() {
         QTest::addColumn<int>("step"); // -1: between two chunks
-        QTest::addColumn<bool>("unnamed");
+        QTest::addColumn<QString>("method");
         const std::pair<const char*, int> steps[] = {
             {"temporary file created", int(WriteStep::TemporaryCreated)},
             {"between chunks", -1},
             {"bytes written", int(WriteStep::BytesWritten)},
             {"bytes on disk", int(WriteStep::BytesSynced)},
+            {"name reserved", int(WriteStep::Reserved)},
             {"linked", int(WriteStep::Linked)},
             {"folder on disk", int(WriteStep::FolderSynced)},
         };
-        for (const auto& [name, step] : steps) {
-            QTest::addRow("unnamed, %s", name) << step << true;
-            QTest::addRow("named, %s", name) << step << false;
-        }
+        for (const char* method : {"unnamed", "named", "reservation"})
+            for (const auto& [name, step] : steps)
+                if (step != int(WriteStep::Reserved) || method == QLatin1String("reservation"))
+                    QTest::addRow("%s, %s", method, name) << step << QString::fromLatin1(method);
     }
     void killedWriteLeavesNothing() {
         QFETCH(int, step);
-        QFETCH(bool, unnamed);
+        QFETCH(QString, method);
         const QString path = at(QStringLiteral("Glass Architecture.pot"));
         const QByteArray bytes = randomBytes(20 << 20);
         const std::optional<WriteStep> killAt =
             step < 0 ? std::nullopt : std::optional<WriteStep>(WriteStep(step));
 
-        QVERIFY(killedWrite(path, bytes, unnamed, killAt));
+        QVERIFY(killedWrite(path, bytes, method, killAt));
 
         const bool placed = step >= int(WriteStep::Linked);
-        QCOMPARE(QFileInfo::exists(path), placed);
+        const bool reserved = step == int(WriteStep::Reserved);
+        QCOMPARE(QFileInfo::exists(path), placed || reserved);
         if (placed)
             QVERIFY(readFile(path) == bytes);
-        QStringList expected = placed ? QStringList{QFileInfo(path).fileName()} : QStringList();
-        if (unnamed) {
+        if (reserved) // the empty reservation, which a later create replaces
+            QCOMPARE(QFileInfo(path).size(), 0);
+        QStringList expected =
+            placed || reserved ? QStringList{QFileInfo(path).fileName()} : QStringList();
+        if (method == QLatin1String("unnamed")) {
             QCOMPARE(allEntries(dir_->path()), expected);
         } else {
             QVERIFY(temporaryEntries(dir_->path()).size() <= 1);
             // The next write in the folder removes what the killed one left.
-            platform::testing::setUnnamedTemporaryFiles(false);
+            useWriteMethod(method);
             QCOMPARE(platform::writeNewFileAtomically(at(QStringLiteral("Risk.pot")), "x"),
                      platform::NewFileResult::Written);
             expected << QStringLiteral("Risk.pot");
@@ -467,9 +472,9 @@ private slots:
         }
     }
 
-    // Written directly under the final name, as where the file system cannot place a finished
-    // file without a risk of replacing one: still whole or nothing, and never replacing.
-    void finalNameOnly_data() {
+    // With the final name reserved, as where the file system cannot place a finished file without
+    // a risk of replacing one: still whole or nothing, and never replacing.
+    void reservedFinalName_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("outcome"); // "written", "kept" or "failed"
         QTest::newRow("embedded bytes") << "embedded"
@@ -487,7 +492,7 @@ private slots:
         QTest::newRow("disk full half way") << "disk full"
                                             << "failed";
     }
-    void finalNameOnly() {
+    void reservedFinalName() {
         QFETCH(QString, how);
         QFETCH(QString, outcome);
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("out")));
@@ -499,7 +504,7 @@ private slots:
             QVERIFY(writeFile(target, "mine"));
 
         const QByteArray result = inChild([&] {
-            useWriteMethod(QStringLiteral("final name"));
+            useWriteMethod(QStringLiteral("reservation"));
             if (how == QLatin1String("disk full")) {
                 ::signal(SIGXFSZ, SIG_IGN);
                 struct rlimit limit {};
@@ -551,7 +556,7 @@ private slots:
             {"file placed", int(WriteStep::Linked)},
         };
         for (const auto& [signalName, signal] : endSignals)
-            for (const QByteArray method : {"unnamed", "named", "final name"})
+            for (const QByteArray method : {"unnamed", "named", "reservation"})
                 for (const auto& [stepName, step] : steps)
                     QTest::newRow(signalName + ", " + method + ", " + stepName)
                         << signal << QString::fromLatin1(method) << step;
@@ -596,7 +601,7 @@ private slots:
     // the partial file the writer holds is found and removed all the same.
     void terminationSignalOnAnotherThread_data() {
         QTest::addColumn<QString>("method");
-        for (const char* method : {"unnamed", "named", "final name"})
+        for (const char* method : {"unnamed", "named", "reservation"})
             QTest::newRow(method) << QString::fromLatin1(method);
     }
     void terminationSignalOnAnotherThread() {
@@ -642,7 +647,7 @@ private slots:
     void oneWriteAtATime_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<bool>("otherThread");
-        for (const char* method : {"unnamed", "named", "final name"})
+        for (const char* method : {"unnamed", "named", "reservation"})
             for (const bool otherThread : {false, true})
                 QTest::addRow("%s, %s", method, otherThread ? "another thread" : "same thread")
                     << QString::fromLatin1(method) << otherThread;

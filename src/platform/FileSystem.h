@@ -168,7 +168,14 @@ namespace testing {
 
 // Where a write can be interrupted, in the order they happen. Reserved: where the final name is
 // reserved (setReservation), the empty file is there and the whole one not yet renamed onto it.
-enum class WriteStep { TemporaryCreated, BytesWritten, BytesSynced, Reserved, Linked, FolderSynced };
+enum class WriteStep {
+    TemporaryCreated,
+    BytesWritten,
+    BytesSynced,
+    Reserved,
+    Linked,
+    FolderSynced
+};
 
 // Runs hook at each step of every later write (tests kill the process there); an empty hook
 // removes it. unnamed = false makes writes use a named temporary file as on file systems without

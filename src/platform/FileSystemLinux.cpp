@@ -375,8 +375,8 @@ qint64 copyChunk(CopyMethod& method, int from, qint64 offset, const NewFile& fil
         ssize_t n = -1;
         if (method == CopyMethod::KernelCopy) {
             loff_t in = offset + done;
-            n = ::copy_file_range(from, &in, file.fd(), nullptr,
-                                  static_cast<size_t>(length - done), 0);
+            n = ::copy_file_range(from, &in, file.fd(), nullptr, static_cast<size_t>(length - done),
+                                  0);
             if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
                           errno == EOPNOTSUPP || errno == EBADF)) {
                 method = CopyMethod::SendFile;
@@ -503,8 +503,8 @@ bool emptyFileInUse(const Folder& folder, const QString& name) {
     // A write locks its reservation right after making it.
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    const qint64 ageMs = (now.tv_sec - st.st_mtim.tv_sec) * 1000 +
-                         (now.tv_nsec - st.st_mtim.tv_nsec) / 1000000;
+    const qint64 ageMs =
+        (now.tv_sec - st.st_mtim.tv_sec) * 1000 + (now.tv_nsec - st.st_mtim.tv_nsec) / 1000000;
     return ageMs >= -1000 && ageMs < shared::reservationGrace();
 }
 

@@ -289,6 +289,10 @@ private slots:
         QCOMPARE(h.errors.labels(), labels);
         for (const RecordingReporter::Report& r : std::as_const(h.errors.reports))
             QCOMPARE(r.location, ErrorLocation::CreatePresentation);
+        // A write that fails names the file it could not write.
+        if (fault == QLatin1String("proc") || fault == QLatin1String("size limit"))
+            QVERIFY2(h.errors.reports.value(0).description.contains(target),
+                     qPrintable(h.errors.reports.value(0).description));
         QCOMPARE(h.dialogs.messages.size(), std::size_t(labels.size()));
         QCOMPARE(h.desktop.openedFiles, opened ? QStringList{target} : QStringList{});
         if (written)
@@ -653,6 +657,32 @@ private slots:
         QCOMPARE(h.view.busy, (QList<bool>{true, false}));
         QVERIFY(h.idle());
         QCOMPARE(h.desktop.openedFiles, QStringList{h.target(position)});
+    }
+
+    // The file handed to the application is the file written or found: one swapped in under
+    // its name after the write (a planted file, a folder renamed meanwhile) is not opened, and
+    // the user is told why.
+    void fileSwappedBeforeOpeningIsNotOpened() {
+        Harness h;
+        const QString target = h.target(RiskPot);
+        const QString planted = h.out.filePath(QStringLiteral("planted"));
+        QVERIFY(writeFile(planted, "planted"));
+        h.select(RiskPot);
+        bool swapped = false;
+        platform::testing::setWriteHook([&](platform::testing::WriteStep step) {
+            if (step == platform::testing::WriteStep::FolderSynced)
+                swapped = QFile::remove(target) && QFile::rename(planted, target);
+        });
+        h.create();
+        platform::testing::setWriteHook({});
+
+        QVERIFY(swapped);
+        QVERIFY(h.desktop.openedFiles.isEmpty());
+        QCOMPARE(h.errors.reports.size(), 1);
+        QCOMPARE(h.errors.reports[0].description, replacedBeforeOpeningText(target));
+        QCOMPARE(h.errors.labels(), QList<int>{int(CreateStep::OpenEmbedded)});
+        QCOMPARE(readFile(target), QByteArray("planted"));
+        QVERIFY(h.idle());
     }
 
     // A click that arrives while the command runs is ignored.

@@ -17,7 +17,10 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <thread>
 #ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -302,6 +305,122 @@ private slots:
             QCOMPARE(readFile(copy), bytes);
         }
     }
+
+#ifndef Q_OS_WIN
+    // A write cut off at any step, in the mode that reserves the final name: the next create
+    // finds nothing, the hidden temporary file or the empty reservation, and leaves the whole
+    // file; or it finds the whole file and keeps it.
+    void cutOffReservedWriteThenCreate_data() {
+        QTest::addColumn<int>("step"); // -1: between two chunks
+        using platform::testing::WriteStep;
+        QTest::newRow("temporary file created") << int(WriteStep::TemporaryCreated);
+        QTest::newRow("between chunks") << -1;
+        QTest::newRow("bytes on disk") << int(WriteStep::BytesSynced);
+        QTest::newRow("name reserved") << int(WriteStep::Reserved);
+        QTest::newRow("renamed") << int(WriteStep::Linked);
+    }
+    void cutOffReservedWriteThenCreate() {
+        QFETCH(int, step);
+        using platform::testing::WriteStep;
+        const QString path = at(QStringLiteral("Glass Architecture.pot"));
+        const QByteArray bytes = randomBytes(20 << 20);
+        platform::testing::setReservation(true);
+        platform::testing::setReservationGrace(0);
+        const auto restore = qScopeGuard([] {
+            platform::testing::setReservation(false);
+            platform::testing::setReservationGrace(2000);
+        });
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            platform::testing::setWriteHook([&](WriteStep reached) {
+                if (step >= 0 && reached == WriteStep(step))
+                    ::raise(SIGKILL);
+            });
+            try {
+                writeFileIfAbsent(path, std::nullopt, bytes, [&] {
+                    if (step < 0)
+                        ::raise(SIGKILL);
+                });
+            } catch (...) {
+            }
+            ::_exit(3);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const qint64 left = QFileInfo(path).exists() ? QFileInfo(path).size() : -1;
+        QVERIFY2(left == -1 || left == 0 || left == bytes.size(),
+                 qPrintable(QStringLiteral("%1 bytes under the final name").arg(left)));
+
+        const WriteOutcome next = writeFileIfAbsent(path, std::nullopt, bytes);
+
+        QCOMPARE(next, step >= int(WriteStep::Linked) ? WriteOutcome::KeptExisting
+                                                      : WriteOutcome::Written);
+        QVERIFY(readFile(path) == bytes);
+        QStringList left2 = QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden);
+        left2.removeAll(QStringLiteral("file.pot"));
+        QCOMPARE(left2, QStringList{QStringLiteral("Glass Architecture.pot")});
+    }
+
+    // An empty file held by another write (another copy of the program) is waited for: opened
+    // once that write has renamed the whole file onto it, else reported as still being written
+    // and left alone.
+    void emptyFileOfAWriteUnderWay_data() {
+        QTest::addColumn<bool>("finishes");
+        QTest::newRow("the other write finishes") << true;
+        QTest::newRow("the other write goes on") << false;
+    }
+    void emptyFileOfAWriteUnderWay() {
+        QFETCH(bool, finishes);
+        const QString path = at(QStringLiteral("Risk.pot"));
+        QVERIFY(writeFile(path, QByteArray()));
+        const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        bool renamed = false;
+        std::thread other([&] {
+            if (finishes) {
+                ::usleep(300 * 1000);
+                renamed = writeFile(at(QStringLiteral(".other")), "whole") &&
+                          ::rename(QFile::encodeName(at(QStringLiteral(".other"))).constData(),
+                                   QFile::encodeName(path).constData()) == 0;
+            }
+        });
+        const platform::Folder folder = platform::Folder::open(dir_->path());
+        const WriteResult result =
+            writeFileIfAbsent(folder, QStringLiteral("Risk.pot"), std::nullopt, "ours", {},
+                              std::chrono::milliseconds(finishes ? 5000 : 300));
+        other.join();
+        ::close(held);
+
+        QCOMPARE(renamed, finishes);
+        if (finishes) {
+            QCOMPARE(result.outcome, WriteOutcome::KeptExisting);
+            QCOMPARE(readFile(path), QByteArray("whole"));
+            QCOMPARE(std::optional(result.file), platform::identityAt(path));
+        } else {
+            QCOMPARE(result.outcome, WriteOutcome::StillBeingWritten);
+            QCOMPARE(QFileInfo(path).size(), 0);
+        }
+    }
+
+    // An empty file no write holds (a leftover, or one the user made) is replaced by the
+    // template; a file with content, however small, is the user's and kept.
+    void emptyLeftoverIsReplaced() {
+        platform::testing::setReservationGrace(0);
+        const auto restore = qScopeGuard([] { platform::testing::setReservationGrace(2000); });
+        const QString empty = at(QStringLiteral("Risk.pot"));
+        const QString small = at(QStringLiteral("Finance.potx"));
+        QVERIFY(writeFile(empty, QByteArray()));
+        QVERIFY(writeFile(small, "x"));
+
+        QCOMPARE(writeFileIfAbsent(empty, std::nullopt, "template"), WriteOutcome::Written);
+        QCOMPARE(writeFileIfAbsent(small, std::nullopt, "template"), WriteOutcome::KeptExisting);
+
+        QCOMPARE(readFile(empty), QByteArray("template"));
+        QCOMPARE(readFile(small), QByteArray("x"));
+    }
+#endif
 
     void isAbsoluteOnDisk_data() {
         QTest::addColumn<QString>("path");

@@ -541,6 +541,32 @@ private slots:
         }
     }
 
+    // A file-size limit (ulimit -f) makes the write fail like a full disk, naming the file, in
+    // every mode, and leaves nothing behind; it does not end the program.
+    void fileSizeLimitIsAnOrdinaryFailure_data() {
+        QTest::addColumn<QString>("method");
+        for (const char* method : {"unnamed", "named", "reservation"})
+            QTest::newRow(method) << QString::fromLatin1(method);
+    }
+    void fileSizeLimitIsAnOrdinaryFailure() {
+        QFETCH(QString, method);
+        const QString path = at(QStringLiteral("Finance.potx"));
+        const QByteArray result = inChild([&] {
+            platform::removePartialFilesOnTermination();
+            useWriteMethod(method);
+            struct rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1 << 20;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            platform::writeNewFileAtomically(path, randomBytes(4 << 20));
+            return QByteArray("written");
+        });
+        QVERIFY2(result.startsWith("Failure: ") && result.contains(QFile::encodeName(path)) &&
+                     result.contains(QByteArray(std::strerror(EFBIG))),
+                 result.constData());
+        QCOMPARE(allEntries(dir_->path()), QStringList());
+    }
+
     // A logout, Ctrl+C or a plain kill during a write ends the program at once, as the signal
     // says, and leaves nothing under any name; once the file is whole it stays.
     void terminationSignal_data() {

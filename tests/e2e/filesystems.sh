@@ -4,7 +4,9 @@
 # no-replace rename, no hard links). Each takes a .pot, a .potx and a TEMP copy with --create,
 # byte for byte and with nothing else left in the folder; a file already there is kept. Then a
 # long TEMP copy is ended by SIGTERM, SIGINT and SIGHUP, from --create and from the window: the
-# program ends at once and leaves nothing under any name. Needs root, /dev/fuse and a loop device;
+# program ends at once and leaves nothing under any name. On exFAT, SIGKILL during the copy leaves
+# no partial file under the final name and the next create leaves the whole file; a second create
+# during the copy, from the command line or beside the window, ends with the whole file. Needs root, /dev/fuse and a loop device;
 # skipped (exit 77) without them.
 # shellcheck disable=SC2317  # helpers defined here are called through poll
 set -euo pipefail
@@ -146,6 +148,95 @@ for signal in TERM INT HUP; do
     stop_program
     [ -z "$(entries "$dir")" ] || fail "$row: left in the folder: $(entries "$dir" | tr '\n' '|')"
     [ "$(opened_count)" -eq "$opened_before" ] || fail "$row: a file was handed to the application"
+done
+
+# --- a pulled stick, and two creates at once, on exFAT -----------------------------------------
+# exFAT through FUSE can rename only by replacing and has no hard links: the final name is
+# reserved empty at the end of the write, so a write cut off by SIGKILL (a pulled stick, a power
+# cut) never leaves a partial file under it, and the next create leaves the whole file.
+readonly WHOLE="$TEMP/$TEMP_TEMPLATE"
+# The stand-in records the size of each file it is given, as it is at that moment.
+cat >"$E2E_TMP/bin/standin-presentation" <<EOF
+#!/bin/sh
+printf '%s %s\n' "\$1" "\$(stat -c %s "\$1")" >>"$OPENED_LOG"
+EOF
+no_partial_file() { # ROW FILE
+    if [ -s "$2" ] && ! cmp -s "$WHOLE" "$2"; then
+        fail "$1: a partial file of $(stat -c %s "$2") bytes under the final name"
+    fi
+}
+whole_and_alone() { # ROW DIR
+    cmp -s "$WHOLE" "$2/$TEMP_TEMPLATE" || fail "$1: the file is not whole"
+    [ "$(entries "$2")" = "$TEMP_TEMPLATE" ] || fail "$1: the folder holds: $(entries "$2" | tr '\n' '|')"
+}
+start_window_create() { # DIR
+    start_program
+    wait_main_window
+    type_folder "$1/"
+    select_row "$row_of_temp_template"
+    click_create
+}
+handed_over() { [ "$(opened_count)" -gt "$1" ]; }
+
+for how in cli window; do
+    row="exfat, $how, SIGKILL"
+    dir="$E2E_TMP/exfat/kill-$how"
+    mkdir "$dir"
+    note "$row"
+    if [ "$how" = cli ]; then
+        "$E2E_PROGRAM" --create "$TEMP_TEMPLATE" --folder "$dir" --no-open >/dev/null 2>&1 &
+        pid=$!
+    else
+        start_window_create "$dir"
+        pid=$E2E_APP_PID
+    fi
+    poll 30 something_in "$dir" || fail "$row: the write never showed in the folder"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    E2E_APP_PID=""
+    no_partial_file "$row" "$dir/$TEMP_TEMPLATE"
+    if create "$dir" "$TEMP_TEMPLATE"; then
+        [ "$(cat "$E2E_TMP/out")" = "$dir/$TEMP_TEMPLATE" ] || fail "$row, next create: stdout is '$(cat "$E2E_TMP/out")'"
+        whole_and_alone "$row, next create" "$dir"
+    else
+        fail "$row, next create: exit $?: $(cat "$E2E_TMP/err")"
+    fi
+    rm -rf "$dir" # room on the stick for the next rows
+done
+
+# A second create of the same template while the first copies: neither hands over or reports a
+# partial file; both end with the whole file, which is all the folder holds.
+for how in cli window; do
+    row="exfat, $how, a second create during the copy"
+    dir="$E2E_TMP/exfat/twice-$how"
+    mkdir "$dir"
+    note "$row"
+    opened_before=$(opened_count)
+    if [ "$how" = cli ]; then
+        "$E2E_PROGRAM" --create "$TEMP_TEMPLATE" --folder "$dir" --no-open >"$E2E_TMP/first" 2>&1 &
+        pid=$!
+    else
+        start_window_create "$dir"
+    fi
+    poll 30 something_in "$dir" || fail "$row: the first write never showed in the folder"
+    if create "$dir" "$TEMP_TEMPLATE"; then
+        [ "$(cat "$E2E_TMP/out")" = "$dir/$TEMP_TEMPLATE" ] || fail "$row: stdout is '$(cat "$E2E_TMP/out")'"
+        cmp -s "$WHOLE" "$dir/$TEMP_TEMPLATE" || fail "$row: the second create ended before the file was whole"
+    else
+        fail "$row: the second create: exit $?: $(cat "$E2E_TMP/err")"
+    fi
+    if [ "$how" = cli ]; then
+        status=0
+        wait "$pid" || status=$?
+        [ "$status" -eq 0 ] || fail "$row: the first create: exit $status: $(cat "$E2E_TMP/first")"
+    else
+        poll 120 handed_over "$opened_before" || fail "$row: the window never handed the file over"
+        [ "$(tail -n 1 "$OPENED_LOG")" = "$dir/$TEMP_TEMPLATE $(stat -c %s "$WHOLE")" ] ||
+            fail "$row: the application was given: $(tail -n 1 "$OPENED_LOG")"
+        stop_program
+    fi
+    whole_and_alone "$row" "$dir"
+    rm -rf "$dir"
 done
 
 finish

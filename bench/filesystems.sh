@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Time and peak memory of `quorvane --create … --no-open` on the local file system, a bindfs
 # mount and exFAT through FUSE, for the largest embedded template and for a TEMP copy of SIZE MiB,
-# with `cp` followed by `sync -f` of the copy as the reference. Needs root (the mounts).
+# with `cp` followed by `sync -f` of the copy as the reference, and on exFAT what reserving the
+# final name adds to a write. Needs root (the mounts).
 # Usage: bench/filesystems.sh [build dir=build] [SIZE=512] [N=5]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -60,3 +61,27 @@ for fs in local bindfs exfat; do
     measure "cp + sync -f, $size MiB" "$fs" \
         sh -c 'cp "$1" "$2" && sync -f "$2"' - "$TEMP/Finance.potx" "$out/Finance.potx"
 done
+
+# What the reservation adds on exFAT (where a rename can only replace): creating the final name
+# empty and renaming the whole file onto it, per write, measured on empty files.
+python3 - "$work/exfat/out" <<'PY'
+import os, sys, time
+folder, n = sys.argv[1], 1000
+os.makedirs(folder, exist_ok=True)
+start = time.perf_counter()
+for i in range(n):
+    temporary, final = os.path.join(folder, ".~qv%05d" % i), os.path.join(folder, "r%05d" % i)
+    os.close(os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o666))
+    os.close(os.open(final, os.O_RDONLY | os.O_CREAT | os.O_EXCL, 0o666))
+    os.rename(temporary, final)
+with_reservation = (time.perf_counter() - start) / n
+start = time.perf_counter()
+for i in range(n):
+    temporary, final = os.path.join(folder, ".~qw%05d" % i), os.path.join(folder, "s%05d" % i)
+    os.close(os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o666))
+    os.rename(temporary, final)
+without = (time.perf_counter() - start) / n
+print("exfat    the reservation (create + rename onto it): %.0f µs per write "
+      "(%.0f µs with, %.0f µs without)" % ((with_reservation - without) * 1e6,
+                                          with_reservation * 1e6, without * 1e6))
+PY

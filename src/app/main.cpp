@@ -59,8 +59,8 @@ int main(int argc, char* argv[]) {
                               err)
             .value_or(ExitCode::Success);
     }
-    // Qt would abort without a display, or with one that does not answer; a terminal user gets a
-    // word instead.
+    // Qt would abort without a display, and wait for good on one that takes the connection and
+    // never answers; a terminal user gets a word instead.
     if (!platform::windowSystemReachable(given)) {
         // Only so that the message speaks the user's language.
         QCoreApplication core(argc, argv);

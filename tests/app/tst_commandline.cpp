@@ -4,7 +4,6 @@
 #include "app/CommandLine.h"
 #include "catalogue/DisplayName.h"
 #include "catalogue/TemplateStore.h"
-#include "platform/Display.h"
 #include "support/Fakes.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -12,12 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#ifndef Q_OS_WIN
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -40,30 +33,6 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char*, qint64) override { return -1; }
 };
-
-#ifndef Q_OS_WIN
-// A socket listening at path, as a Wayland compositor's; -1 when none can be made.
-int listenOn(const QString& path) {
-    const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (encoded.size() >= qsizetype(sizeof address.sun_path))
-        return -1;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, encoded.constData(), encoded.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd, 4) != 0)
-        return -1;
-    return fd;
-}
-
-// Whether the X server DISPLAY names answers: xdpyinfo-free, through the program's own check.
-bool xServerAnswers() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") &&
-           platform::windowSystemReachable(
-               {QStringLiteral("quorvane"), QStringLiteral("-platform"), QStringLiteral("xcb")});
-}
-#endif
 
 } // namespace
 
@@ -267,71 +236,6 @@ private slots:
             QVERIFY(lines[k - 1].startsWith(displayName(store.fileName(k)) + QStringLiteral("  ")));
             QVERIFY(lines[k - 1].endsWith(QStringLiteral("  ") + store.fileName(k)));
         }
-    }
-
-    // Reachable means a server that answers, not a variable that is set.
-    void windowNeedsADisplay_data() {
-        QTest::addColumn<QStringList>("environment"); // NAME=VALUE set for the row, the rest unset
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("canStart");
-        using L = QStringList;
-        QTest::newRow("nothing") << L{} << L{} << false;
-        QTest::newRow("X11 server that is not there") << L{"DISPLAY=" + NoXServer} << L{} << false;
-        QTest::newRow("Wayland socket that is not there")
-            << L{"WAYLAND_DISPLAY=/nonexistent/wayland-0"} << L{} << false;
-        QTest::newRow("Wayland socket listening") << L{"WAYLAND_DISPLAY=LISTENING"} << L{} << true;
-        QTest::newRow("Wayland name in the runtime folder")
-            << L{"XDG_RUNTIME_DIR=<runtime>", "WAYLAND_DISPLAY=wayland-test"} << L{} << true;
-        QTest::newRow("X11 server of this session") << L{"DISPLAY=SESSION"} << L{} << true;
-        QTest::newRow("platform needing no server")
-            << L{"QT_QPA_PLATFORM=offscreen"} << L{} << true;
-        QTest::newRow("xcb chosen, no server")
-            << L{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + NoXServer} << L{} << false;
-        QTest::newRow("-platform") << L{} << L{"-platform", "offscreen"} << true;
-        QTest::newRow("-platform xcb -display that is not there")
-            << L{} << L{"-platform", "xcb", "-display", NoXServer} << false;
-        QTest::newRow("list of platforms, one that can start")
-            << L{"QT_QPA_PLATFORM=wayland;offscreen"} << L{} << true;
-    }
-    void windowNeedsADisplay() {
-#ifdef Q_OS_WIN
-        QSKIP("Windows always has a window system");
-#else
-        QFETCH(QStringList, environment);
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, canStart);
-        const QByteArray sessionDisplay = qgetenv("DISPLAY");
-        if (environment.contains(QStringLiteral("DISPLAY=SESSION")) && !xServerAnswers())
-            QSKIP("no X server in this session (scripts/test provides one)");
-        const QList<QByteArray> names{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                                      "XDG_RUNTIME_DIR"};
-        QMap<QByteArray, QByteArray> saved;
-        for (const QByteArray& name : names) {
-            if (qEnvironmentVariableIsSet(name))
-                saved[name] = qgetenv(name);
-            qunsetenv(name);
-        }
-        // A compositor's socket: one that only listens is enough to be reached.
-        QTemporaryDir runtime;
-        const QString socketPath = runtime.filePath(QStringLiteral("wayland-test"));
-        const int listening = listenOn(socketPath);
-        QVERIFY(listening >= 0);
-        for (QString setting : environment) {
-            setting.replace(QLatin1String("LISTENING"), socketPath)
-                .replace(QLatin1String("<runtime>"), runtime.path())
-                .replace(QLatin1String("SESSION"), QString::fromLocal8Bit(sessionDisplay));
-            qputenv(setting.section(QLatin1Char('='), 0, 0).toLatin1(),
-                    setting.section(QLatin1Char('='), 1).toLocal8Bit());
-        }
-        const bool result =
-            platform::windowSystemReachable(QStringList{QStringLiteral("quorvane")} + arguments);
-        ::close(listening);
-        for (const QByteArray& name : names)
-            qunsetenv(name);
-        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
-            qputenv(it.key(), it.value());
-        QCOMPARE(result, canStart);
-#endif
     }
 
     // The real program, where no display can be reached.

@@ -135,6 +135,10 @@ Rückgabewert:
         <source>--create needs --folder &lt;%1&gt;.</source>
         <translation>--create erfordert --folder &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>cannot find the folder %1: the working folder it is relative to was removed or its path is too long; give the folder&apos;s full path</source>
+        <translation>der Ordner %1 kann nicht gefunden werden: Der Arbeitsordner, auf den er sich bezieht, wurde entfernt oder sein Pfad ist zu lang; geben Sie den vollständigen Pfad des Ordners an</translation>
+    </message>
 </context>
 <context>
     <name>CreateCommand</name>
@@ -274,6 +278,10 @@ Für die beste Kompatibilität sollte PowerPoint 2007 oder neuer installiert sei
     <message>
         <source>Cannot store the settings in %1</source>
         <translation>Die Einstellungen können nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: its name, or the name of a folder on its way, is not valid UTF-8 text. Please rename that folder or select another one.</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden: Sein Name oder der Name eines Ordners auf seinem Pfad ist kein gültiger UTF-8-Text. Bitte benennen Sie diesen Ordner um oder wählen Sie einen anderen.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,10 @@ Exit status:
         <source>--create needs --folder &lt;%1&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot find the folder %1: the working folder it is relative to was removed or its path is too long; give the folder&apos;s full path</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CreateCommand</name>
@@ -261,6 +265,10 @@ For best compatibility result, you should have Powerpoint 2007 or later installe
     </message>
     <message>
         <source>Cannot store the settings in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: its name, or the name of a folder on its way, is not valid UTF-8 text. Please rename that folder or select another one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

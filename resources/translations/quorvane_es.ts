@@ -134,6 +134,10 @@ Códigos de salida:
         <source>--create needs --folder &lt;%1&gt;.</source>
         <translation>--create requiere --folder &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>cannot find the folder %1: the working folder it is relative to was removed or its path is too long; give the folder&apos;s full path</source>
+        <translation>no se puede encontrar la carpeta %1: la carpeta de trabajo de la que depende se ha eliminado o su ruta es demasiado larga; indique la ruta completa de la carpeta</translation>
+    </message>
 </context>
 <context>
     <name>CreateCommand</name>
@@ -273,6 +277,10 @@ Para obtener la mejor compatibilidad, debería tener instalado PowerPoint 2007 o
     <message>
         <source>Cannot store the settings in %1</source>
         <translation>No se puede guardar la configuración en %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: its name, or the name of a folder on its way, is not valid UTF-8 text. Please rename that folder or select another one.</source>
+        <translation>No se puede usar la carpeta %1: su nombre, o el de una carpeta de su ruta, no es texto UTF-8 válido. Cambie el nombre de esa carpeta o seleccione otra.</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@ Codes de retour&#xa0;:
         <source>--create needs --folder &lt;%1&gt;.</source>
         <translation>--create nécessite --folder &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>cannot find the folder %1: the working folder it is relative to was removed or its path is too long; give the folder&apos;s full path</source>
+        <translation>impossible de trouver le dossier %1&#xa0;: le dossier de travail auquel il se rapporte a été supprimé ou son chemin est trop long&#xa0;; indiquez le chemin complet du dossier</translation>
+    </message>
 </context>
 <context>
     <name>CreateCommand</name>
@@ -273,6 +277,10 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
     <message>
         <source>Cannot store the settings in %1</source>
         <translation>Impossible d’enregistrer les paramètres dans %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: its name, or the name of a folder on its way, is not valid UTF-8 text. Please rename that folder or select another one.</source>
+        <translation>Le dossier %1 ne peut pas être utilisé&#xa0;: son nom, ou celui d’un dossier de son chemin, n’est pas un texte UTF-8 valide. Veuillez renommer ce dossier ou en choisir un autre.</translation>
     </message>
 </context>
 <context>

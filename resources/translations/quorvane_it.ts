@@ -134,6 +134,10 @@ Codici di uscita:
         <source>--create needs --folder &lt;%1&gt;.</source>
         <translation>--create richiede --folder &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>cannot find the folder %1: the working folder it is relative to was removed or its path is too long; give the folder&apos;s full path</source>
+        <translation>impossibile trovare la cartella %1: la cartella di lavoro a cui si riferisce è stata rimossa o il suo percorso è troppo lungo; indicare il percorso completo della cartella</translation>
+    </message>
 </context>
 <context>
     <name>CreateCommand</name>
@@ -273,6 +277,10 @@ Per la migliore compatibilità è consigliabile avere installato PowerPoint 2007
     <message>
         <source>Cannot store the settings in %1</source>
         <translation>Impossibile salvare le impostazioni in %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: its name, or the name of a folder on its way, is not valid UTF-8 text. Please rename that folder or select another one.</source>
+        <translation>Impossibile usare la cartella %1: il suo nome, o quello di una cartella nel suo percorso, non è testo UTF-8 valido. Rinominare quella cartella o selezionarne un’altra.</translation>
     </message>
 </context>
 <context>

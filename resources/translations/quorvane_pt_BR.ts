@@ -134,6 +134,10 @@ Códigos de saída:
         <source>--create needs --folder &lt;%1&gt;.</source>
         <translation>--create exige --folder &lt;%1&gt;.</translation>
     </message>
+    <message>
+        <source>cannot find the folder %1: the working folder it is relative to was removed or its path is too long; give the folder&apos;s full path</source>
+        <translation>não é possível encontrar a pasta %1: a pasta de trabalho à qual ela se refere foi removida ou seu caminho é longo demais; informe o caminho completo da pasta</translation>
+    </message>
 </context>
 <context>
     <name>CreateCommand</name>
@@ -273,6 +277,10 @@ Para melhor compatibilidade, recomenda-se ter o PowerPoint 2007 ou posterior ins
     <message>
         <source>Cannot store the settings in %1</source>
         <translation>Não é possível salvar as configurações em %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: its name, or the name of a folder on its way, is not valid UTF-8 text. Please rename that folder or select another one.</source>
+        <translation>Não é possível usar a pasta %1: o nome dela, ou o de uma pasta em seu caminho, não é um texto UTF-8 válido. Renomeie essa pasta ou selecione outra.</translation>
     </message>
 </context>
 <context>

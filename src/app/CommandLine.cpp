@@ -8,6 +8,7 @@
 #include "common/Texts.h"
 #include "create/CreateCommand.h"
 #include "platform/Desktop.h"
+#include "platform/FileNames.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -97,8 +98,29 @@ int listTemplates(const TemplateStore& store, QTextStream& out) {
 int createTemplate(const CommandLineServices& services, int index, const QString& folderText,
                    bool open, QTextStream& out, QTextStream& err) {
     // A relative folder is taken from where the command was given; its ".." are left to the file
-    // system, which follows links on the way.
-    const QString folder = QDir::toNativeSeparators(QDir::current().absoluteFilePath(folderText));
+    // system, which follows links on the way. Where that is cannot always be said: then nothing
+    // is written, rather than written elsewhere.
+    QString folder = folderText;
+    if (QDir::isRelativePath(folderText)) {
+        const std::optional<QString> working = platform::workingFolder();
+        if (!working) {
+            err << programName() << ": "
+                << CommandLine::tr(
+                       "cannot find the folder %1: the working folder it is relative to "
+                       "was removed or its path is too long; give the folder's full "
+                       "path")
+                       .arg(platform::shownText(folderText))
+                << "\n";
+            return ExitCode::Failed;
+        }
+        folder = QDir(*working).absoluteFilePath(folderText);
+    }
+    folder = QDir::toNativeSeparators(folder);
+    if (!platform::folderNameIsText(folder)) {
+        err << programName() << ": " << folderNameNotTextText().arg(platform::shownText(folder))
+            << "\n";
+        return ExitCode::Failed;
+    }
     StreamReporter reporter(err);
     QStringList told;
     TemplateCatalogue catalogue(services.store);

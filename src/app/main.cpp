@@ -11,6 +11,8 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Display.h"
+#include "platform/FileNames.h"
+#include "platform/StandardOutput.h"
 #include "platform/TerminationCleanup.h"
 #include <QApplication>
 #include <QTextStream>
@@ -49,14 +51,17 @@ int main(int argc, char* argv[]) {
         QCoreApplication::setApplicationName(programName());
         QCoreApplication::setApplicationVersion(programVersion());
         installTranslations(core);
+        // An answer nobody reads any more is a failure to write it, told by the exit status.
+        platform::letWritesToClosedPipesFail();
         QTextStream out(stdout);
         QTextStream err(stderr);
         const QStringList arguments = QCoreApplication::arguments();
         const auto displayReachable = [&arguments] {
             return platform::windowSystemReachable(arguments);
         };
-        return runCommandLine(arguments, {store, *desktop, tempVariable, displayReachable}, out,
-                              err)
+        // A folder given by bytes that are not text is refused by those, not by a look-alike.
+        return runCommandLine(platform::commandLineArguments(argc, argv),
+                              {store, *desktop, tempVariable, displayReachable}, out, err)
             .value_or(ExitCode::Success);
     }
     // Qt would abort without a display, and wait for good on one that takes the connection and

@@ -44,6 +44,12 @@ inline QString noPresentationApplicationText() {
 inline QString missingFolderText() {
     return Texts::tr("Folder does not exist. Please select another folder.");
 }
+// %1 is the folder as given, with U+FFFD for bytes that are not text.
+inline QString folderNameNotTextText() {
+    return Texts::tr(
+        "The folder %1 cannot be used: its name, or the name of a folder on its way, is "
+        "not valid UTF-8 text. Please rename that folder or select another one.");
+}
 inline QString errorDialogCaption() {
     return Texts::tr("Application Error");
 }

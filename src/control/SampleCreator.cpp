@@ -11,6 +11,7 @@
 #include "folder/Settings.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "platform/ImageReading.h"
 #include <QDir>
 #include <QImage>
@@ -26,9 +27,14 @@ SampleCreator::SampleCreator(Services services, QObject* parent)
               if (view_)
                   view_->showBusy(busy);
           },
-          [this] { return owner(); }, services_.betweenChunksOnGuiThread}) {}
+          [this] { return owner(); }, services_.betweenChunksOnGuiThread})
+    // Once per run: the next keystroke would only fail the same way.
+    , folderStore_(services_.settings,
+                   [this] { tellSettingsTrouble(outputFolderNotStoredText()); }) {}
 
-SampleCreator::~SampleCreator() = default;
+SampleCreator::~SampleCreator() {
+    folderStore_.finish();
+}
 
 void SampleCreator::attach(SampleCreatorView& view) {
     view_ = &view;
@@ -160,17 +166,15 @@ void SampleCreator::fillFolderField() {
     const QString defaultFolder = defaultOutputFolder(services_.desktop);
     if (!services_.settings.usable())
         tellSettingsTrouble(settingsUnreadableText());
-    view_->setFolderText(services_.settings.outputFolder(defaultFolder));
+    const QString stored = services_.settings.outputFolder(defaultFolder);
+    if (!services_.settings.outputFolderIsText())
+        storedFolderNotText_ = stored;
+    view_->setFolderText(stored);
 }
 
 void SampleCreator::setFolderText(const QString& text) {
     folderText_ = text;
-    try {
-        services_.settings.setOutputFolder(text);
-    } catch (const Failure&) {
-        // Once per run: the next keystroke would only fail the same way.
-        tellSettingsTrouble(outputFolderNotStoredText());
-    }
+    folderStore_.store(text);
 }
 
 void SampleCreator::tellSettingsTrouble(const QString& text) {
@@ -197,9 +201,14 @@ void SampleCreator::showHelp() {
 }
 
 void SampleCreator::createPresentation() {
-    createCommand_.start(CreateRequest{selected_, folderText_, true});
+    // The stored look-alike, untouched, names the folder it was read from, which cannot be used.
+    const bool notText = storedFolderNotText_ && folderText_ == *storedFolderNotText_;
+    createCommand_.start(CreateRequest{
+        selected_, notText ? platform::withReplacementsAsMarks(folderText_) : folderText_, true});
 }
 
 void SampleCreator::close() {
     createCommand_.cancel();
+    if (!folderStore_.finish())
+        tellSettingsTrouble(outputFolderNotStoredText());
 }

@@ -3,6 +3,7 @@
 #include "catalogue/TemplateCatalogue.h"
 #include "control/HomePage.h"
 #include "create/CreateCommand.h"
+#include "folder/PendingFolderStore.h"
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -108,12 +109,14 @@ public slots:
     // The user chose the template at this row of the catalogue: it is previewed and is the one a
     // create writes. A row out of range changes nothing.
     void selectRow(int row);
-    // The destination field's text changed; it is stored as it is.
+    // The destination field's text changed; it is stored as it is, at once or, while another
+    // program holds the settings' lock, once it is free.
     void setFolderText(const QString& text);
     void createPresentation();
     void browseForFolder();
     void showHelp();
-    // The window is closing: a write under way is abandoned, nothing after it runs.
+    // The window is closing: a write under way is abandoned, nothing after it runs; the field's
+    // text is stored, waiting a moment at most for the settings' lock.
     void close();
     // Shows the selected template's picture again, for a screen of another pixel density.
     void showSelectedPreview();
@@ -135,5 +138,9 @@ private:
     CreateCommand createCommand_;
     std::optional<int> selected_;
     QString folderText_;
+    PendingFolderStore folderStore_;
+    // The stored folder the field started with, when its bytes were not text: it stands for
+    // another name than it spells.
+    std::optional<QString> storedFolderNotText_;
     bool settingsTroubleTold_ = false;
 };

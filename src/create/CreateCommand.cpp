@@ -7,6 +7,7 @@
 #include "common/Texts.h"
 #include "create/Destination.h"
 #include "platform/Desktop.h"
+#include "platform/FileNames.h"
 #include "platform/FileSystem.h"
 #include "platform/FileWorkThread.h"
 #include <QCoreApplication>
@@ -52,12 +53,16 @@ public:
     bool busy = false;
 
     bool folderExists() const {
-        return isAbsoluteOnDisk(request_.folderText) && isDirectory(request_.folderText);
+        return isAbsoluteOnDisk(request_.folderText) &&
+               platform::folderNameIsText(request_.folderText) && isDirectory(request_.folderText);
     }
 
     void tellFolderMissing() const {
         if (services_.inform)
-            services_.inform(missingFolderText());
+            services_.inform(
+                platform::folderNameIsText(request_.folderText)
+                    ? missingFolderText()
+                    : folderNameNotTextText().arg(platform::shownText(request_.folderText)));
     }
 
     const TemplateRecord& record() { return store().record(target().index); }

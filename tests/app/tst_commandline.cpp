@@ -4,13 +4,22 @@
 #include "app/CommandLine.h"
 #include "catalogue/DisplayName.h"
 #include "catalogue/TemplateStore.h"
+#include "common/Texts.h"
 #include "support/Fakes.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -310,7 +319,8 @@ private slots:
             QVERIFY(QFileInfo(out.filePath(QStringLiteral("Risk.pot"))).isFile());
     }
 
-    // An answer that cannot be written (a full disk, here /dev/full) is a failure, not a success.
+    // An answer that cannot be written (a full disk, here /dev/full, or a closed pipe) is a
+    // failure, not a success.
     void failedWriteToStandardOutput_data() {
         QTest::addColumn<QStringList>("arguments");
         using L = QStringList;
@@ -342,17 +352,143 @@ private slots:
                      qPrintable(errText));
         }
 #ifndef Q_OS_WIN
-        // The real program with its standard output on a full disk.
-        QFile::remove(out.filePath(QStringLiteral("Risk.pot")));
+        // The real program with its standard output on a full disk, and on a pipe whose reader is
+        // gone (as in "quorvane --list | true"), where the signal would end it with 141.
+        for (const bool closedPipe : {false, true}) {
+            QFile::remove(out.filePath(QStringLiteral("Risk.pot")));
+            int pipeEnds[2] = {-1, -1};
+            QProcess program;
+            if (closedPipe) {
+                QVERIFY(::pipe(pipeEnds) == 0);
+                ::close(pipeEnds[0]);
+                program.setChildProcessModifier([writeEnd = pipeEnds[1]] {
+                    ::dup2(writeEnd, STDOUT_FILENO);
+                    ::signal(SIGPIPE, SIG_DFL); // as a shell starts a pipeline
+                });
+            } else {
+                program.setStandardOutputFile(QStringLiteral("/dev/full"));
+            }
+            program.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
+            QVERIFY(program.waitForFinished(30000));
+            if (closedPipe)
+                ::close(pipeEnds[1]);
+            const QString errText = QString::fromLocal8Bit(program.readAllStandardError());
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(program.exitCode() == 1, qPrintable(errText));
+            QVERIFY2(errText.contains(QStringLiteral("cannot write to standard output")),
+                     qPrintable(errText));
+        }
+#endif
+    }
+
+    // A folder given by bytes that are not valid UTF-8 is refused by its real name, whether that
+    // folder or a look-alike with U+FFFD is there: exit 1, nothing written anywhere.
+    void undecodableFolder_data() {
+        QTest::addColumn<QByteArrayList>("made"); // raw names in a fresh folder
+        using B = QByteArrayList;
+        QTest::newRow("the folder is there") << B{"bad\xffname"};
+        QTest::newRow("only a look-alike is there") << B{"bad\xef\xbf\xbdname"};
+        QTest::newRow("both are there") << B{"bad\xffname", "bad\xef\xbf\xbdname"};
+        QTest::newRow("neither is there") << B{};
+    }
+    void undecodableFolder() {
+        QFETCH(QByteArrayList, made);
+#ifdef Q_OS_WIN
+        QSKIP("arguments and file names are UTF-16 on Windows");
+#else
+        QTemporaryDir out;
+        // QDir cannot remove what it cannot name.
+        const auto removeAll = qScopeGuard([&] {
+            QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), out.path()});
+        });
+        for (const QByteArray& name : made)
+            QVERIFY(::mkdir((QFile::encodeName(out.path()) + '/' + name).constData(), 0700) == 0);
+        const QString shown = QDir(out.path()).filePath(QStringLiteral("bad\uFFFDname"));
+        const QString expectedError =
+            QStringLiteral("quorvane: ") + folderNameNotTextText().arg(shown) + QLatin1Char('\n');
+        const auto nothingWritten = [&] {
+            QDirIterator files(out.path(), QDir::Files | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+            return !files.hasNext();
+        };
+        // In the process, with the argument's bytes kept as marks, as main hands them over.
+        {
+            const TemplateStore store;
+            RecordingDesktop desktop;
+            QString outText, errText;
+            QTextStream outStream(&outText), errStream(&errText);
+            const QString marked =
+                QDir(out.path())
+                    .filePath(QStringLiteral("bad") + QChar(0xDCFF) + QStringLiteral("name"));
+            QCOMPARE(
+                runCommandLine(
+                    {QStringLiteral("quorvane"), QStringLiteral("--create"),
+                     QStringLiteral("Risk.pot"), QStringLiteral("--folder"), marked},
+                    {store, desktop, [] { return std::optional<QString>(); }, [] { return true; }},
+                    outStream, errStream),
+                std::optional<int>(1));
+            errStream.flush();
+            QCOMPARE(errText, expectedError);
+            QVERIFY(outText.isEmpty());
+            QVERIFY(desktop.openedFiles.isEmpty());
+            QVERIFY(nothingWritten());
+        }
+        // The real program, given the bytes by a shell.
         QProcess program;
-        program.setStandardOutputFile(QStringLiteral("/dev/full"));
-        program.start(QStringLiteral(QUORVANE_PROGRAM), arguments);
+        program.setWorkingDirectory(out.path());
+        program.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("exec \"$0\" --create Risk.pot --folder \"$PWD/$(printf "
+                                      "'bad\\377name')\" --no-open"),
+                       QStringLiteral(QUORVANE_PROGRAM)});
         QVERIFY(program.waitForFinished(30000));
-        const QString errText = QString::fromLocal8Bit(program.readAllStandardError());
+        const QString errText = QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == 1, qPrintable(errText));
-        QVERIFY2(errText.contains(QStringLiteral("cannot write to standard output")),
+        QCOMPARE(errText, expectedError);
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+        QVERIFY(nothingWritten());
+#endif
+    }
+
+    // A relative folder where the working folder cannot be said (removed; deeper than PATH_MAX)
+    // is refused: exit 1, nothing written, not at the root nor anywhere else.
+    void relativeFolderWithoutAWorkingFolder_data() {
+        QTest::addColumn<QString>("reach"); // shell commands that end in the working folder
+        QTest::newRow("removed") << "mkdir gone && cd gone && rmdir ../gone";
+        QTest::newRow("deeper than PATH_MAX") << "n=$(printf '%0200d' 0); i=0; while [ $i -lt 25 "
+                                                 "]; do mkdir $n && cd -P $n || exit 9; "
+                                                 "i=$((i+1)); done";
+    }
+    void relativeFolderWithoutAWorkingFolder() {
+        QFETCH(QString, reach);
+#ifdef Q_OS_WIN
+        QSKIP("a POSIX case: a working folder that cannot be said");
+#else
+        QTemporaryDir out;
+        // QDir cannot remove a tree deeper than PATH_MAX.
+        const auto removeAll = qScopeGuard([&] {
+            QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), out.path()});
+        });
+        const bool rootHadOne = QFileInfo::exists(QStringLiteral("/Risk.pot"));
+        QProcess program;
+        program.setWorkingDirectory(out.path());
+        // The program's status, then whatever its working folder holds afterwards.
+        program.start(QStringLiteral("bash"),
+                      {QStringLiteral("-c"),
+                       reach + QStringLiteral("; \"$0\" --create Risk.pot --folder . --no-open; "
+                                              "s=$?; ls -A; exit $s"),
+                       QStringLiteral(QUORVANE_PROGRAM)});
+        QVERIFY(program.waitForFinished(30000));
+        const QString errText = QString::fromUtf8(program.readAllStandardError());
+        const QByteArray outText = program.readAllStandardOutput();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 1, qPrintable(errText));
+        QVERIFY2(errText.contains(QStringLiteral("cannot find the folder .: the working folder")),
                  qPrintable(errText));
+        QCOMPARE(outText, QByteArray());
+        if (!rootHadOne)
+            QVERIFY(!QFileInfo::exists(QStringLiteral("/Risk.pot")));
 #endif
     }
 

@@ -3,7 +3,8 @@
 # settings file that is a FIFO, a lock file that is a folder or a FIFO, a settings file of 2 MiB and
 # a sparse one of 2 GB are not read: the user is told once, naming the file, the window starts on
 # the desktop folder, and typing leaves the file as it is. A lock file of junk, as a crash leaves,
-# costs no more than a moment: the window appears and what is typed is stored.
+# costs no more than a moment: the window appears and what is typed is stored. A lock that another
+# program holds (flock) never holds up typing: the text is stored once the lock is free.
 # shellcheck disable=SC2317  # helpers defined here are called through poll
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
@@ -81,6 +82,31 @@ field_shows "$E2E_TMP/typed/" || fail "junk lock: typing did not reach the field
 stored_typed() { [ "$(setting_value "Output Folder")" = "$E2E_TMP/typed/" ]; }
 poll 10 stored_typed || fail "junk lock: Output Folder is '$(setting_value "Output Folder")'"
 [ ! -e "$lock_file" ] || fail "junk lock: the lock file is still there"
+stop_program
+
+note "held lock: typing goes on while another program holds the lock, stored once it is free"
+prepare "held lock"
+# -o: the lock goes with flock itself, not with the command it runs.
+flock -o "$lock_file" sleep 300 &
+holder=$!
+held() { ! flock -n "$lock_file" true; }
+poll 10 held || fail "held lock: flock did not take the lock"
+start_program
+wait_main_window
+field_shows "$E2E_TMP/stored/" || fail "held lock: the field shows '$FIELD_TEXT'"
+# At 1.5 s a keystroke, as a wait for the lock took, the field would be far behind here.
+type_folder "$E2E_TMP/typed while the lock is held/"
+field_shows "$E2E_TMP/typed while the lock is held/" ||
+    fail "held lock: typing waited for the lock, the field shows '$FIELD_TEXT'"
+window_gone "$APP_TITLE" || fail "held lock: a message was shown"
+[ "$(setting_value "Output Folder")" = "$E2E_TMP/stored/" ] ||
+    fail "held lock: Output Folder changed while the lock was held"
+sleeper=$(pgrep -P "$holder" || true)
+kill "$holder" ${sleeper:+"$sleeper"}
+wait "$holder" 2>/dev/null || true
+stored_held() { [ "$(setting_value "Output Folder")" = "$E2E_TMP/typed while the lock is held/" ]; }
+poll 10 stored_held || fail "held lock: Output Folder is '$(setting_value "Output Folder")'"
+window_gone "$APP_TITLE" || fail "held lock: a message was shown"
 stop_program
 
 finish

@@ -20,6 +20,11 @@
 #include <QtTest>
 #include <cstdlib>
 #include <memory>
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -84,6 +89,7 @@ private slots:
     void everyChangeOfTheFieldIsStored();
     void clearedFieldStartsNextTimeWithTheDefault();
     void failedStoreIsToldOncePerRun();
+    void typingNeverWaitsForAHeldLock();
     void unreadableStoreStartsWithTheDefaults_data();
     void unreadableStoreStartsWithTheDefaults();
 
@@ -371,6 +377,61 @@ void TestOutputFolder::failedStoreIsToldOncePerRun() {
     next.creator->startUp();
     next.type(QStringLiteral("xy"));
     QCOMPARE(int(next.dialogs.messages.size()), 1);
+}
+
+// Another program holds the settings' lock (flock(1) on the lock file, as a second copy of the
+// program or a script would): typing goes on without waiting, each keystroke's text waits in the
+// program, and the last one is stored once the lock is free. At the end of a run the lock is
+// waited for a moment; still held, the user is told once.
+void TestOutputFolder::typingNeverWaitsForAHeldLock() {
+#ifdef Q_OS_WIN
+    QSKIP("the registry has no lock file");
+#else
+    storeOutputFolder(QStringLiteral("/srv/before/"));
+    const QString lockFile = settingsFile() + QStringLiteral(".lock");
+    const auto heldElsewhere = [&] {
+        const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return held;
+    };
+    QProcess holder;
+    const auto hold = [&] {
+        holder.start(QStringLiteral("flock"), {lockFile, QStringLiteral("cat")});
+        QVERIFY(holder.waitForStarted());
+        QTRY_VERIFY(heldElsewhere());
+    };
+    const auto release = [&] {
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished());
+    };
+
+    hold();
+    Fixture fx;
+    fx.desktop.desktop = Desktop;
+    fx.creator->startUp();
+    QCOMPARE(fx.view.folderText, QStringLiteral("/srv/before/"));
+    fx.type(QStringLiteral("more"));
+    // A keystroke that waited for the lock would have given up after a while and said so.
+    QVERIFY(fx.dialogs.messages.empty());
+    QCOMPARE(fx.view.folderText, QStringLiteral("/srv/before/more"));
+    QCOMPARE(storedOutputFolder(), QStringLiteral("/srv/before/"));
+    release();
+    QTRY_COMPARE(storedOutputFolder(), QStringLiteral("/srv/before/more"));
+    QVERIFY(fx.dialogs.messages.empty());
+
+    // Closed while the lock is still held: told once, naming the file; nothing else is changed.
+    hold();
+    fx.type(QStringLiteral("/again"));
+    fx.creator->close();
+    QCOMPARE(int(fx.dialogs.messages.size()), 1);
+    QCOMPARE(fx.dialogs.messages.front().text,
+             outputFolderNotStoredText().arg(QDir::toNativeSeparators(settingsFile())));
+    release();
+    QCOMPARE(storedOutputFolder(), QStringLiteral("/srv/before/more"));
+#endif
 }
 
 // A store that cannot be read safely (see the settings tests for each kind): the window starts on

@@ -117,6 +117,7 @@ private slots:
     void missingValuesYieldTheDefault_data();
     void missingValuesYieldTheDefault();
     void otherKeyReadsAsUnset();
+    void valuesForAllUsersAreNotRead();
     void storedEmptyTextReadsAsTheDefault();
     void writingAgainReplacesTheValue();
     void storeLivesInTheUsersFolderAndIsReplacedWhole();
@@ -213,6 +214,35 @@ void TestSettings::missingValuesYieldTheDefault() {
 void TestSettings::otherKeyReadsAsUnset() {
     Settings().setOutputFolder(QStringLiteral("/home/ana/Desktop/"));
     QCOMPARE(Settings().lastFolder(), QString());
+}
+
+// What an administrator or another program put beside the user's store, for every user of the
+// machine or of the organisation (HKEY_LOCAL_MACHINE, the system's INI folder), is not the user's
+// setting: it is never read, on Windows as on Linux.
+void TestSettings::valuesForAllUsersAreNotRead() {
+    const QString organisation = QStringLiteral("QuorvaneTests");
+    const QString application =
+        QStringLiteral("all-users-%1").arg(QCoreApplication::applicationPid());
+    const QTemporaryDir systemFolder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, systemFolder.path());
+    QSettings machine(platform::settingsFormat(), QSettings::SystemScope, organisation,
+                      application);
+    QSettings organisationWide(platform::settingsFormat(), QSettings::UserScope, organisation);
+    for (QSettings* other : {&machine, &organisationWide}) {
+        other->setValue(Key, QStringLiteral("/for/everyone/"));
+        other->setValue(QStringLiteral("LastFolderDot"), QStringLiteral("/for/everyone/"));
+        other->sync();
+        QCOMPARE(other->status(), QSettings::NoError);
+    }
+    const Settings settings(organisation, application);
+    const QString read = settings.outputFolder(QStringLiteral("<default>"));
+    const QString last = settings.lastFolder();
+    for (QSettings* other : {&machine, &organisationWide}) {
+        other->clear();
+        other->sync();
+    }
+    QCOMPARE(read, QStringLiteral("<default>"));
+    QCOMPARE(last, QString());
 }
 
 void TestSettings::storedEmptyTextReadsAsTheDefault() {

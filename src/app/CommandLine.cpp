@@ -149,6 +149,10 @@ int createTemplate(const CommandLineServices& services, int index, const QString
             << "\n";
         return ExitCode::Failed;
     }
+    if (open && !result.pathLeadsToFile()) {
+        err << programName() << ": " << replacedBeforeOpeningText(path) << "\n";
+        return ExitCode::Failed;
+    }
     if (open) {
         const QString failure = services.desktop.openFile(path, nullptr);
         if (!failure.isEmpty()) {

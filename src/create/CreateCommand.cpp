@@ -94,7 +94,7 @@ public:
             (written_->outcome != WriteOutcome::Written &&
              written_->outcome != WriteOutcome::KeptExisting))
             return;
-        if (platform::identityAt(target().path) != written_->file)
+        if (!result.pathLeadsToFile())
             throw Failure(replacedBeforeOpeningText(target().path));
         const QString failure = services_.desktop.openFile(
             target().path, services_.owner ? services_.owner() : nullptr);
@@ -103,6 +103,11 @@ public:
     }
 
     bool wroteNewFile() const { return written_ && written_->outcome == WriteOutcome::Written; }
+
+    void recordFile() {
+        if (written_)
+            result.file = written_->file;
+    }
 
 private:
     struct Target {
@@ -173,6 +178,10 @@ private:
     std::optional<WriteResult> written_;
 };
 
+bool CreateCommand::Result::pathLeadsToFile() const {
+    return path && platform::identityAt(*path) == file;
+}
+
 CreateCommand::CreateCommand(Services services, QObject* parent)
     : QObject(parent)
     , services_(std::move(services)) {}
@@ -217,6 +226,7 @@ void CreateCommand::finish(Job& job) {
         return;
     job.writeFailures.forwardTo(services_.errors);
     StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
+    job.recordFile();
     job.tellIfNotAFile();
     steps.run(job.fromTempFolder ? CreateStep::OpenTempFolderCopy : CreateStep::OpenEmbedded,
               [&] { job.open(); });

@@ -78,7 +78,10 @@ public:
     struct Result {
         std::optional<QString> path; // the file the command wrote or found, once it was known
         bool folderMissing = false;
-        bool written = false; // a new file was written (else one already there was kept)
+        bool written = false;        // a new file was written (else one already there was kept)
+        platform::FileIdentity file; // the file written or kept
+        // Whether path still leads to that file: checked just before it is handed over.
+        bool pathLeadsToFile() const;
     };
 
     explicit CreateCommand(Services services, QObject* parent = nullptr);

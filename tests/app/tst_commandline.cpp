@@ -5,6 +5,8 @@
 #include "catalogue/DisplayName.h"
 #include "catalogue/TemplateStore.h"
 #include "common/Texts.h"
+#include "create/CreateCommand.h"
+#include "platform/FileSystem.h"
 #include "support/Fakes.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -226,6 +228,41 @@ private slots:
         if (opened)
             QCOMPARE(desktop.openedFiles,
                      QStringList{QDir::toNativeSeparators(out.filePath(written))});
+    }
+
+    // The file handed to the application is the one written: one swapped in under its name
+    // before it is opened is not handed over, and the command fails, naming it.
+    void fileSwappedBeforeOpeningIsNotOpened() {
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("Risk.pot"));
+        const QString planted = out.filePath(QStringLiteral("planted"));
+        {
+            QFile file(planted);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("planted") == 7);
+        }
+        platform::testing::setWriteHook([&](platform::testing::WriteStep step) {
+            if (step == platform::testing::WriteStep::FolderSynced) {
+                QFile::remove(target);
+                QFile::rename(planted, target);
+            }
+        });
+        RecordingDesktop desktop;
+        const TemplateStore store;
+        QString outText, errText;
+        QTextStream outStream(&outText), errStream(&errText);
+
+        const std::optional<int> result = runCommandLine(
+            {QStringLiteral("quorvane"), QStringLiteral("--create"), QStringLiteral("Risk.pot"),
+             QStringLiteral("--folder"), out.path()},
+            {store, desktop, [] { return std::optional<QString>(); }, [] { return true; }},
+            outStream, errStream);
+        platform::testing::setWriteHook({});
+        errStream.flush();
+
+        QCOMPARE(result, std::optional<int>(1));
+        QVERIFY2(errText.contains(replacedBeforeOpeningText(QDir::toNativeSeparators(target))),
+                 qPrintable(errText));
+        QVERIFY(desktop.openedFiles.isEmpty());
     }
 
     void listShowsEveryTemplate() {

@@ -146,6 +146,14 @@ Rückgabewert:
         <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
         <translation>%1 ist keine Datei: Ein Ordner oder eine Spezialdatei trägt diesen Namen. Bitte benennen Sie ihn um oder wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>%1 is still being written by another copy of this program. Please try again in a moment.</source>
+        <translation>%1 wird noch von einer anderen Instanz dieses Programms geschrieben. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 was moved or replaced before it could be opened, so nothing was opened.</source>
+        <translation>%1 wurde verschoben oder ersetzt, bevor die Datei geöffnet werden konnte; es wurde nichts geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -345,6 +353,14 @@ Für die beste Kompatibilität sollte PowerPoint 2007 oder neuer installiert sei
     <message>
         <source>a file was to be written while another write is under way: writes run one at a time</source>
         <translation>eine Datei sollte geschrieben werden, während ein anderer Schreibvorgang noch läuft: Schreibvorgänge laufen nacheinander</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>der Pfad bezeichnet einen Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,14 @@ Exit status:
         <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is still being written by another copy of this program. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was moved or replaced before it could be opened, so nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -332,6 +340,14 @@ For best compatibility result, you should have Powerpoint 2007 or later installe
     </message>
     <message>
         <source>a file was to be written while another write is under way: writes run one at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

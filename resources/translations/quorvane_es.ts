@@ -145,6 +145,14 @@ Códigos de salida:
         <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
         <translation>%1 no es un archivo: una carpeta o un archivo especial tiene ese nombre. Cámbiele el nombre o seleccione otra carpeta.</translation>
     </message>
+    <message>
+        <source>%1 is still being written by another copy of this program. Please try again in a moment.</source>
+        <translation>Otra instancia de este programa todavía está escribiendo %1. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1 was moved or replaced before it could be opened, so nothing was opened.</source>
+        <translation>%1 se movió o se reemplazó antes de poder abrirse, así que no se abrió nada.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -344,6 +352,14 @@ Para obtener la mejor compatibilidad, debería tener instalado PowerPoint 2007 o
     <message>
         <source>a file was to be written while another write is under way: writes run one at a time</source>
         <translation>se iba a escribir un archivo mientras otra escritura estaba en curso: las escrituras se hacen de una en una</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>la ruta indica una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 </TS>

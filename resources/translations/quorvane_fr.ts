@@ -145,6 +145,14 @@ Codes de retour&#xa0;:
         <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
         <translation>%1 n’est pas un fichier&#xa0;: un dossier ou un fichier spécial porte ce nom. Veuillez le renommer ou choisir un autre dossier.</translation>
     </message>
+    <message>
+        <source>%1 is still being written by another copy of this program. Please try again in a moment.</source>
+        <translation>%1 est encore en cours d’écriture par une autre instance de ce programme. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>%1 was moved or replaced before it could be opened, so nothing was opened.</source>
+        <translation>%1 a été déplacé ou remplacé avant de pouvoir être ouvert&#xa0;; rien n’a été ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -344,6 +352,14 @@ Pour une compatibilité optimale, PowerPoint 2007 ou une version ultérieure doi
     <message>
         <source>a file was to be written while another write is under way: writes run one at a time</source>
         <translation>un fichier devait être écrit alors qu’une autre écriture est en cours : les écritures se font l’une après l’autre</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>le chemin désigne un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,14 @@ Codici di uscita:
         <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
         <translation>%1 non è un file: una cartella o un file speciale ha questo nome. Rinominarlo o selezionare un’altra cartella.</translation>
     </message>
+    <message>
+        <source>%1 is still being written by another copy of this program. Please try again in a moment.</source>
+        <translation>%1 è ancora in scrittura da parte di un’altra istanza di questo programma. Riprovare tra un momento.</translation>
+    </message>
+    <message>
+        <source>%1 was moved or replaced before it could be opened, so nothing was opened.</source>
+        <translation>%1 è stato spostato o sostituito prima che potesse essere aperto, quindi non è stato aperto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -344,6 +352,14 @@ Per la migliore compatibilità è consigliabile avere installato PowerPoint 2007
     <message>
         <source>a file was to be written while another write is under way: writes run one at a time</source>
         <translation>un file doveva essere scritto mentre un’altra scrittura era in corso: le scritture avvengono una alla volta</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>il percorso indica una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,14 @@ Códigos de saída:
         <source>%1 is not a file: a folder or a special file has that name. Please rename it or select another folder.</source>
         <translation>%1 não é um arquivo: uma pasta ou um arquivo especial tem esse nome. Renomeie-o ou selecione outra pasta.</translation>
     </message>
+    <message>
+        <source>%1 is still being written by another copy of this program. Please try again in a moment.</source>
+        <translation>%1 ainda está sendo gravado por outra instância deste programa. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>%1 was moved or replaced before it could be opened, so nothing was opened.</source>
+        <translation>%1 foi movido ou substituído antes de poder ser aberto, então nada foi aberto.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -344,6 +352,14 @@ Para melhor compatibilidade, recomenda-se ter o PowerPoint 2007 ou posterior ins
     <message>
         <source>a file was to be written while another write is under way: writes run one at a time</source>
         <translation>um arquivo seria gravado enquanto outra gravação estava em andamento: as gravações são feitas uma de cada vez</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>o caminho indica uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
 </context>
 </TS>

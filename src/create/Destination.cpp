@@ -28,7 +28,12 @@ WriteResult writeFileIfAbsent(const platform::Folder& folder, const QString& fil
                               const std::optional<platform::SourceFile>& source,
                               QByteArrayView fallback, const platform::BetweenChunks& betweenChunks,
                               std::chrono::milliseconds patience) {
-    const QDeadlineTimer deadline(patience);
+    // Patience counts from the first sight of another write's empty file, not from the start:
+    // this write's own copy may take longer than that.
+    std::optional<QDeadlineTimer> waiting;
+    // Each time the name was taken between the look and the write; a name that keeps changing
+    // hands is left alone after a few.
+    int taken = 0;
     for (;;) {
         const platform::Entry entry = platform::examine(folder, fileName);
         switch (entry.kind) {
@@ -39,7 +44,9 @@ WriteResult writeFileIfAbsent(const platform::Folder& folder, const QString& fil
             return {WriteOutcome::NotAFile, {}};
         case platform::EntryKind::EmptyFile:
             if (platform::emptyFileInUse(folder, fileName)) {
-                if (deadline.hasExpired())
+                if (!waiting)
+                    waiting.emplace(patience);
+                if (waiting->hasExpired())
                     return {WriteOutcome::StillBeingWritten, {}};
                 if (betweenChunks)
                     betweenChunks();
@@ -51,14 +58,15 @@ WriteResult writeFileIfAbsent(const platform::Folder& folder, const QString& fil
         case platform::EntryKind::Missing:
             break;
         }
+        if (taken == 3)
+            return {WriteOutcome::StillBeingWritten, {}};
         // Something may take the name between the look and the write; the write never replaces
         // it, and what took it is looked at again.
         platform::FileIdentity written;
         if (platform::writeNewFile(folder, fileName, source, fallback, betweenChunks, &written) ==
             platform::NewFileResult::Written)
             return {WriteOutcome::Written, written};
-        if (deadline.hasExpired())
-            return {WriteOutcome::StillBeingWritten, {}};
+        ++taken;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <thread>
@@ -402,6 +403,29 @@ private slots:
             QCOMPARE(result.outcome, WriteOutcome::StillBeingWritten);
             QCOMPARE(QFileInfo(path).size(), 0);
         }
+    }
+
+    // Another copy that finishes the same file while this one still copies: this one keeps the
+    // whole file it finds, however long its own copy took, and leaves nothing of its own.
+    void nameTakenByAWholeFileDuringALongWrite() {
+        const QString path = at(QStringLiteral("Finance.potx"));
+        platform::testing::setWriteHook([&](platform::testing::WriteStep step) {
+            if (step == platform::testing::WriteStep::BytesSynced) {
+                QThread::msleep(20);
+                writeFile(path, "the other copy's");
+            }
+        });
+        const auto restore = qScopeGuard([] { platform::testing::setWriteHook({}); });
+        const platform::Folder folder = platform::Folder::open(dir_->path());
+
+        const WriteResult result =
+            writeFileIfAbsent(folder, QStringLiteral("Finance.potx"), std::nullopt, "ours", {},
+                              std::chrono::milliseconds(1));
+
+        QCOMPARE(result.outcome, WriteOutcome::KeptExisting);
+        QCOMPARE(readFile(path), QByteArray("the other copy's"));
+        QCOMPARE(std::optional(result.file), platform::identityAt(path));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     // An empty file no write holds (a leftover, or one the user made) is replaced by the

@@ -70,23 +70,42 @@ struct ChildResult {
 // is killed and counts as failed, so that a hang shows as a failure rather than a stuck test.
 ChildResult runChild(const char* mode, const QString& store, const QString& input = {},
                      int watchdogMs = 60000) {
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(ChildMode), QString::fromLatin1(mode));
     env.insert(QString::fromLatin1(ChildDir), store);
     static const QTemporaryDir scratch;
     const QString outFile = scratch.filePath(QStringLiteral("child.out"));
-    QFile::remove(outFile);
     env.insert(QString::fromLatin1(ChildOut), outFile);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForStarted())
-        return {};
-    child.write(input.toUtf8());
-    child.closeWriteChannel();
-    if (!child.waitForFinished(watchdogMs) || child.exitStatus() != QProcess::NormalExit ||
-        child.exitCode() != 0)
-        return {};
+    // A child that could not be started, or died on its way, is started once more: under Wine a
+    // new process now and then fails for reasons of Wine's own. A child that ran and answered
+    // wrongly is not.
+    for (int attempt = 1;; ++attempt) {
+        QFile::remove(outFile);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        const bool started = child.waitForStarted();
+        if (started) {
+            child.write(input.toUtf8());
+            child.closeWriteChannel();
+        }
+        const bool ended = started && child.waitForFinished(watchdogMs);
+        const bool crashed = started && ended && child.exitStatus() != QProcess::NormalExit;
+        if ((!started || crashed) && attempt == 1) {
+            qWarning("child %s: %s; started once more", mode,
+                     started ? "crashed" : qPrintable(child.errorString()));
+            continue;
+        }
+        if (!ended || crashed || child.exitCode() != 0) {
+            qWarning("child %s: %s, exit code %d: %s", mode,
+                     !started ? "not started"
+                     : !ended ? "no end in time"
+                              : "ended",
+                     child.exitCode(), child.readAllStandardError().constData());
+            return {};
+        }
+        break;
+    }
     QFile out(outFile);
     if (!out.open(QIODevice::ReadOnly))
         return {};

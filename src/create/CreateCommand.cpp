@@ -78,7 +78,7 @@ public:
         }
     }
 
-    void tellIfNotAFile() {
+    void tellWhyNothingOpens() {
         if (!written_ || !services_.inform)
             return;
         if (written_->outcome == WriteOutcome::NotAFile)
@@ -115,7 +115,7 @@ private:
         QString fileName;
         QString path;
         // Held from here to the write, so that the file goes where path says.
-        std::shared_ptr<platform::Folder> folder;
+        platform::Folder folder;
     };
 
     const TemplateStore& store() const { return services_.catalogue.store(); }
@@ -127,8 +127,8 @@ private:
             const int k = *request_.templateIndex;
             const QString name = store().fileName(k);
             const QString folder = resolvedFolder(request_.folderText);
-            target_ = Target{k, name, joinFolderAndFile(folder, name),
-                             std::make_shared<platform::Folder>(platform::Folder::open(folder))};
+            target_.emplace(
+                Target{k, name, joinFolderAndFile(folder, name), platform::Folder::open(folder)});
             result.path = target_->path;
         }
         return *target_;
@@ -145,7 +145,7 @@ private:
                 joinFolderAndFile(*temp, target().fileName));
         if (!copy)
             bytes_ = store().templateBytes(target().index);
-        written_ = writeFileIfAbsent(*target().folder, target().fileName, copy,
+        written_ = writeFileIfAbsent(target().folder, target().fileName, copy,
                                      bytes_.value_or(QByteArray()), stopIfCancelled,
                                      services_.otherWritePatience);
     }
@@ -154,7 +154,7 @@ private:
 
     void writeEmbedded() {
         if (bytes_)
-            written_ = writeFileIfAbsent(*target().folder, target().fileName, std::nullopt, *bytes_,
+            written_ = writeFileIfAbsent(target().folder, target().fileName, std::nullopt, *bytes_,
                                          stopIfCancelled, services_.otherWritePatience);
     }
 
@@ -227,7 +227,7 @@ void CreateCommand::finish(Job& job) {
     job.writeFailures.forwardTo(services_.errors);
     StepRunner steps(ErrorLocation::CreatePresentation, services_.errors);
     job.recordFile();
-    job.tellIfNotAFile();
+    job.tellWhyNothingOpens();
     steps.run(job.fromTempFolder ? CreateStep::OpenTempFolderCopy : CreateStep::OpenEmbedded,
               [&] { job.open(); });
     job.result.written = job.wroteNewFile();

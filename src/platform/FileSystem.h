@@ -37,8 +37,6 @@ public:
 
     // As given to open().
     const QString& path() const { return path_; }
-    // Where the folder is now, links resolved, in native separators; path() when that is unknown.
-    QString realPath() const;
     // A file descriptor or a HANDLE, by system; for this layer's own use.
     qintptr handle() const { return handle_; }
 

@@ -425,17 +425,6 @@ Folder::~Folder() {
         ::close(static_cast<int>(handle_));
 }
 
-QString Folder::realPath() const {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle_);
-    QByteArray real(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(self.constData(), real.data(), real.size());
-    // A folder removed meanwhile reads as "/path (deleted)": its old path is no better.
-    if (n <= 0 || n >= real.size() || real.at(0) != '/')
-        return path_;
-    real.truncate(n);
-    return QFile::decodeName(real);
-}
-
 NewFileResult writeNewFileAtomically(const Folder& folder, const QString& name,
                                      QByteArrayView bytes, const BetweenChunks& betweenChunks,
                                      FileIdentity* written) {

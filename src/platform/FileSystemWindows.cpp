@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <utility>
 // clang-format off
@@ -263,20 +262,6 @@ Folder Folder::open(const QString& path) {
 Folder::~Folder() {
     if (handle_ != -1)
         CloseHandle(reinterpret_cast<HANDLE>(handle_));
-}
-
-QString Folder::realPath() const {
-    wchar_t buffer[32768];
-    const DWORD n = GetFinalPathNameByHandleW(reinterpret_cast<HANDLE>(handle_), buffer,
-                                              DWORD(std::size(buffer)), FILE_NAME_NORMALIZED);
-    if (n == 0 || n >= std::size(buffer))
-        return path_;
-    QString real = QString::fromWCharArray(buffer, int(n));
-    if (real.startsWith(QLatin1String("\\\\?\\UNC\\")))
-        real = QLatin1String("\\\\") + real.mid(8);
-    else if (real.startsWith(QLatin1String("\\\\?\\")))
-        real = real.mid(4);
-    return real;
 }
 
 NewFileResult writeNewFileAtomically(const Folder& folder, const QString& name,

@@ -164,6 +164,16 @@ void useWriteMethod(const QString& method) {
     platform::testing::setReservation(method == QLatin1String("reservation"));
 }
 
+// The ways of giving a written file its name (useWriteMethod).
+constexpr const char* WriteMethods[] = {"unnamed", "named", "reservation"};
+
+// One row per write method, in a column "method".
+void addWriteMethodRows() {
+    QTest::addColumn<QString>("method");
+    for (const char* method : WriteMethods)
+        QTest::newRow(method) << QString::fromLatin1(method);
+}
+
 // Writes path in a child that is killed at the given step (or between chunks), like a user
 // ending the program mid-write.
 bool killedWrite(const QString& path, const QByteArray& bytes, const QString& method,
@@ -434,7 +444,7 @@ private slots:
             {"linked", int(WriteStep::Linked)},
             {"folder on disk", int(WriteStep::FolderSynced)},
         };
-        for (const char* method : {"unnamed", "named", "reservation"})
+        for (const char* method : WriteMethods)
             for (const auto& [name, step] : steps)
                 if (step != int(WriteStep::Reserved) || method == QLatin1String("reservation"))
                     QTest::addRow("%s, %s", method, name) << step << QString::fromLatin1(method);
@@ -543,11 +553,7 @@ private slots:
 
     // A file-size limit (ulimit -f) makes the write fail like a full disk, naming the file, in
     // every mode, and leaves nothing behind; it does not end the program.
-    void fileSizeLimitIsAnOrdinaryFailure_data() {
-        QTest::addColumn<QString>("method");
-        for (const char* method : {"unnamed", "named", "reservation"})
-            QTest::newRow(method) << QString::fromLatin1(method);
-    }
+    void fileSizeLimitIsAnOrdinaryFailure_data() { addWriteMethodRows(); }
     void fileSizeLimitIsAnOrdinaryFailure() {
         QFETCH(QString, method);
         const QString path = at(QStringLiteral("Finance.potx"));
@@ -582,7 +588,7 @@ private slots:
             {"file placed", int(WriteStep::Linked)},
         };
         for (const auto& [signalName, signal] : endSignals)
-            for (const QByteArray method : {"unnamed", "named", "reservation"})
+            for (const QByteArray method : WriteMethods)
                 for (const auto& [stepName, step] : steps)
                     QTest::newRow(signalName + ", " + method + ", " + stepName)
                         << signal << QString::fromLatin1(method) << step;
@@ -625,11 +631,7 @@ private slots:
 
     // The same while the write runs on a thread of its own and the signal is handled on another:
     // the partial file the writer holds is found and removed all the same.
-    void terminationSignalOnAnotherThread_data() {
-        QTest::addColumn<QString>("method");
-        for (const char* method : {"unnamed", "named", "reservation"})
-            QTest::newRow(method) << QString::fromLatin1(method);
-    }
+    void terminationSignalOnAnotherThread_data() { addWriteMethodRows(); }
     void terminationSignalOnAnotherThread() {
         QFETCH(QString, method);
         const QString path = at(QStringLiteral("Finance.potx"));
@@ -673,7 +675,7 @@ private slots:
     void oneWriteAtATime_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<bool>("otherThread");
-        for (const char* method : {"unnamed", "named", "reservation"})
+        for (const char* method : WriteMethods)
             for (const bool otherThread : {false, true})
                 QTest::addRow("%s, %s", method, otherThread ? "another thread" : "same thread")
                     << QString::fromLatin1(method) << otherThread;
